@@ -1,0 +1,48 @@
+#include <iostream>
+
+#include "app/front_ends.hpp"
+#include "app/script.hpp"
+#include "platform/headless/headless.hpp"
+
+namespace app {
+
+SessionSettings settings_from(const Options& options) {
+  SessionSettings s;
+  s.data_dir = options.data_dir ? *options.data_dir : default_data_dir();
+  s.services = options.services;
+  s.seed = options.seed ? *options.seed : fresh_seed();
+  s.day = options.day;
+  return s;
+}
+
+ScriptSource open_script(const std::string& name) {
+  ScriptSource source;
+  if (name == "-") {
+    source.in = &std::cin;
+    source.line_by_line = true;
+    return source;
+  }
+  source.file = std::make_unique<std::ifstream>(name);
+  if (!*source.file) {
+    std::cerr << "trayrush: cannot read script '" << name << "'\n";
+    return source;
+  }
+  source.in = source.file.get();
+  return source;
+}
+
+int run_headless_script(const Options& options) {
+  ScriptSource source = open_script(*options.script);
+  if (!source.in) return 2;
+  platform::headless::SilentAudio audio;
+  platform::headless::QuietDevice device;
+  platform::headless::StreamLog log;
+  Session session(settings_from(options), &audio, &device, &log);
+  session.boot();
+  ScriptRunner runner(session.world(), std::cout, std::cerr, [](const std::string&) {
+    return std::optional<std::string>("shot needs a picture: run without --headless");
+  });
+  return runner.run(*source.in, source.line_by_line);
+}
+
+}  // namespace app

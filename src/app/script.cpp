@@ -1,0 +1,142 @@
+#include "app/script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "app/dump.hpp"
+
+namespace app {
+
+namespace {
+std::vector<std::string> words_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::optional<double> number_of(const std::string& text) {
+  double value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<long> count_of(const std::string& text) {
+  long value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+ParsedLine parse_script_line(const std::string& line) {
+  const auto words = words_of(line);
+  if (words.empty() || words[0][0] == '#') return std::monostate{};
+  const std::string& name = words[0];
+  const size_t args = words.size() - 1;
+  Command c;
+  if (name == "step") {
+    if (args > 1) return std::string("step takes at most one count");
+    if (args == 1) {
+      const auto n = count_of(words[1]);
+      if (!n) return "step count must be a whole number of zero or more, not '" + words[1] + "'";
+      c.steps = *n;
+    }
+    c.type = Command::Type::Step;
+  } else if (name == "tap") {
+    if (args != 2) return std::string("tap takes two numbers: tap X Y");
+    const auto x = number_of(words[1]);
+    const auto y = number_of(words[2]);
+    if (!x || !y) return "tap needs numbers, not '" + words[1] + " " + words[2] + "'";
+    c.type = Command::Type::Tap;
+    c.x = *x;
+    c.y = *y;
+  } else if (name == "back" || name == "dump" || name == "quit") {
+    if (args != 0) return name + " takes no arguments";
+    c.type = name == "back"   ? Command::Type::Back
+             : name == "dump" ? Command::Type::Dump
+                              : Command::Type::Quit;
+  } else if (name == "shot") {
+    if (args != 1) return std::string("shot takes one file name: shot FILE");
+    c.type = Command::Type::Shot;
+    c.file = words[1];
+  } else {
+    return "unknown command '" + name + "' (expected step, tap, back, dump, shot or quit)";
+  }
+  return c;
+}
+
+ScriptRunner::ScriptRunner(engine::World& world, std::ostream& out, std::ostream& err,
+                           Shooter shooter)
+    : world_(world), out_(out), err_(err), shooter_(std::move(shooter)) {}
+
+bool ScriptRunner::execute(const Command& command, int line, int& status) {
+  switch (command.type) {
+    case Command::Type::Step:
+      for (long i = 0; i < command.steps; ++i) {
+        world_.step();
+        if (after_step_) after_step_();
+        if (world_.quit_requested()) return false;
+      }
+      return true;
+    case Command::Type::Tap:
+      world_.queue_tap(command.x, command.y);
+      return true;
+    case Command::Type::Back:
+      world_.press_back();
+      return true;
+    case Command::Type::Dump:
+      out_ << dump_state(world_, world_.take_events()) << '\n' << std::flush;
+      return true;
+    case Command::Type::Shot:
+      if (const auto error = shooter_(command.file)) {
+        err_ << "script line " << line << ": " << *error << '\n';
+        status = 2;
+        return false;
+      }
+      return true;
+    case Command::Type::Quit:
+      return false;
+  }
+  return true;
+}
+
+int ScriptRunner::run(std::istream& in, bool line_by_line) {
+  int status = 0;
+  int number = 0;
+  if (line_by_line) {
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      const auto parsed = parse_script_line(line);
+      if (const auto* error = std::get_if<std::string>(&parsed)) {
+        err_ << "script line " << number << ": " << *error << '\n';
+        return 2;
+      }
+      if (const auto* c = std::get_if<Command>(&parsed)) {
+        if (!execute(*c, number, status)) return status;
+      }
+    }
+    return status;
+  }
+  std::vector<std::pair<int, Command>> commands;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    const auto parsed = parse_script_line(line);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+      err_ << "script line " << number << ": " << *error << '\n';
+      return 2;
+    }
+    if (const auto* c = std::get_if<Command>(&parsed)) commands.emplace_back(number, *c);
+  }
+  for (const auto& [line, c] : commands) {
+    if (!execute(c, line, status)) return status;
+  }
+  return status;
+}
+
+}  // namespace app

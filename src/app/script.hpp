@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "engine/world.hpp"
+
+namespace app {
+
+struct Command {
+  enum class Type { Step, Tap, Back, Dump, Shot, Quit };
+  Type type = Type::Step;
+  long steps = 1;
+  double x = 0, y = 0;
+  std::string file;
+};
+
+// One script line: a command, nothing (blank or comment), or what is wrong with it.
+using ParsedLine = std::variant<std::monostate, Command, std::string>;
+ParsedLine parse_script_line(const std::string& line);
+
+// Drives a world from script commands and prints every dump on its own line.
+class ScriptRunner {
+ public:
+  // Writes the current frame to a PNG file; returns an error message on failure.
+  using Shooter = std::function<std::optional<std::string>(const std::string& file)>;
+
+  ScriptRunner(engine::World& world, std::ostream& out, std::ostream& err, Shooter shooter);
+  // Called after every step, for a front end that has a window to keep alive.
+  void on_step(std::function<void()> hook) { after_step_ = std::move(hook); }
+
+  // A file is checked whole before anything runs; standard input line by line as it comes.
+  // Returns the exit status: 0, or 2 for a malformed line or a failed command.
+  int run(std::istream& in, bool line_by_line);
+
+ private:
+  // False once the game has ended.
+  bool execute(const Command& command, int line, int& status);
+
+  engine::World& world_;
+  std::ostream& out_;
+  std::ostream& err_;
+  Shooter shooter_;
+  std::function<void()> after_step_;
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/game_data.hpp"
+#include "engine/world.hpp"
+#include "platform/ini_storage.hpp"
+#include "platform/local_services.hpp"
+#include "platform/platform.hpp"
+
+namespace app {
+
+struct SessionSettings {
+  std::filesystem::path data_dir;
+  bool services = true;
+  std::uint64_t seed = 1;
+  std::optional<int> day;
+};
+
+// One run of the game: its data, its saved file and services, and the world, on the audio,
+// device and log that the front end brings.
+class Session {
+ public:
+  Session(const SessionSettings& settings, platform::Audio* audio, platform::Device* device,
+          platform::Log* log);
+
+  // Runs the boot scene's start-up; with a day given, opens the floor on it at once.
+  void boot();
+  engine::World& world() { return *world_; }
+  const core::GameData& data() const { return data_; }
+
+ private:
+  SessionSettings settings_;
+  core::GameData data_;
+  platform::IniStorage storage_;
+  platform::LocalServices services_;
+  std::unique_ptr<engine::World> world_;
+};
+
+// Where the saved game lives unless --data-dir says otherwise.
+std::filesystem::path default_data_dir();
+std::uint64_t fresh_seed();
+
+}  // namespace app

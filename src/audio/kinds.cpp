@@ -1,0 +1,7 @@
+#include "audio/kinds.hpp"
+
+namespace audio {
+
+void register_kinds(engine::KindRegistry& /*kinds*/) {}
+
+}  // namespace audio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/sprite_catalogue.hpp"
+
+namespace engine {
+
+struct SpriteDraw {
+  SpriteId sprite = kNoSprite;
+  int frame = 0;
+  double x = 0, y = 0;
+  double xscale = 1, yscale = 1;
+  double angle = 0;
+  double alpha = 1;
+  std::uint32_t color = 0xFFFFFF;  // multiplied into the picture
+};
+
+// A filled disc of a particle burst.
+struct ParticleDraw {
+  double x = 0, y = 0, radius = 1;
+  std::uint32_t color = 0xFFFFFF;
+  double alpha = 1;
+};
+
+// Lettering in the TTF font, used by the in-game screens of the platform (rating, services).
+struct LabelDraw {
+  std::string text;
+  double x = 0, y = 0;  // centre
+  int size = 24;
+  std::uint32_t color = 0xFFFFFF;
+};
+
+// Everything one frame shows, in painting order: sprites by depth, end-of-draw texts (sprite-font
+// glyphs), particle bursts above all objects, then the platform's overlay screen if one is open.
+struct DrawList {
+  std::vector<SpriteDraw> sprites;
+  std::vector<SpriteDraw> texts;
+  std::vector<ParticleDraw> particles;
+  std::vector<SpriteDraw> overlay_sprites;
+  std::vector<LabelDraw> overlay_labels;
+};
+
+}  // namespace engine

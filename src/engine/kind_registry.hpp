@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object.hpp"
+
+namespace engine {
+
+// Every kind of object the game can create: its name, its default picture and depth, and how to
+// make one. A family (cliente0..cliente4) is one class registered once per member.
+struct KindInfo {
+  std::string name;
+  std::string sprite;  // empty for objects without a picture
+  int depth = 0;
+  std::function<std::unique_ptr<Object>()> make;
+};
+
+class KindRegistry {
+ public:
+  KindId add(KindInfo info);
+  template <class T>
+  KindId add(std::string name, std::string sprite, int depth) {
+    return add(KindInfo{std::move(name), std::move(sprite), depth,
+                        [] { return std::make_unique<T>(); }});
+  }
+  // A family member built with its index.
+  template <class T>
+  KindId add_member(std::string name, std::string sprite, int depth, int index) {
+    return add(KindInfo{std::move(name), std::move(sprite), depth,
+                        [index] { return std::make_unique<T>(index); }});
+  }
+  KindId find(std::string_view name) const;
+  const KindInfo& info(KindId id) const { return kinds_.at(static_cast<size_t>(id)); }
+  size_t size() const { return kinds_.size(); }
+
+ private:
+  std::vector<KindInfo> kinds_;
+  std::unordered_map<std::string, KindId> by_name_;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/object.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.hpp"
+
+namespace engine {
+
+std::string_view Object::kind_name() const { return world_->kinds().info(kind_).name; }
+
+void Object::arm(int timer, int steps) {
+  if (timer < 0 || timer >= kTimerCount) return;
+  const auto k = static_cast<size_t>(timer);
+  timers_[k] = steps > 0 ? steps : kIdle;
+  armed_in_timer_phase_[k] = world_->phase() == World::Phase::Timers ? world_->steps() : 0;
+}
+
+void Object::move(double x0, double y0, double x1, double y1, int steps, Ease curve, int delay) {
+  request({TweenKind::Move, x0, y0, x1, y1, steps, 0, curve, delay});
+}
+
+void Object::fade(double a0, double a1, int steps, Ease curve, int delay) {
+  request({TweenKind::Fade, a0, 0, a1, 0, steps, 0, curve, delay});
+}
+
+void Object::scale(double s0x, double s0y, double s1x, double s1y, int steps, Ease curve,
+                   int delay) {
+  request({TweenKind::Scale, s0x, s0y, s1x, s1y, steps, 0, curve, delay});
+}
+
+void Object::rotate(double a0, double a1, int steps, Ease curve, int delay) {
+  request({TweenKind::Rotate, a0, 0, a1, 0, steps, 0, curve, delay});
+}
+
+bool Object::tweening(TweenKind kind) const {
+  return running_[static_cast<size_t>(kind)].has_value();
+}
+
+void Object::request(const Tween& tween) {
+  if (tween.delay > 0) {
+    delayed_.push_back(tween);
+  } else {
+    start_tween(tween);
+  }
+}
+
+void Object::start_tween(const Tween& tween) {
+  Tween t = tween;
+  t.delay = 0;
+  t.done = 0;
+  if (t.steps <= 0) {
+    t.done = t.steps;
+    apply(t);  // a zero-length change lands at once
+    running_[static_cast<size_t>(t.kind)].reset();
+    return;
+  }
+  apply(t);
+  running_[static_cast<size_t>(t.kind)] = t;
+}
+
+void Object::apply(const Tween& t) {
+  switch (t.kind) {
+    case TweenKind::Move:
+      x = t.value_a();
+      y = t.value_b();
+      break;
+    case TweenKind::Fade:
+      alpha = t.value_a();
+      break;
+    case TweenKind::Scale:
+      xscale = t.value_a();
+      yscale = t.value_b();
+      break;
+    case TweenKind::Rotate:
+      angle = t.value_a();
+      break;
+  }
+}
+
+void Object::advance_tweens() {
+  for (auto& slot : running_) {
+    if (!slot) continue;
+    ++slot->done;
+    apply(*slot);
+    if (slot->finished()) slot.reset();
+  }
+  // Delayed requests count down only while the object is active, and always start when due.
+  std::vector<Tween> due;
+  for (auto& t : delayed_) {
+    if (--t.delay <= 0) due.push_back(t);
+  }
+  std::erase_if(delayed_, [](const Tween& t) { return t.delay <= 0; });
+  for (const auto& t : due) start_tween(t);
+}
+
+void Object::run_timers(World& world, std::uint64_t step) {
+  for (int k = 0; k < kTimerCount && alive_ && active_; ++k) {
+    const auto i = static_cast<size_t>(k);
+    if (timers_[i] <= 0 || armed_in_timer_phase_[i] == step) continue;
+    if (--timers_[i] == 0) {
+      timers_[i] = kIdle;
+      on_timer(world, k);
+    }
+  }
+}
+
+void Object::run_timeline(const Timeline* timeline, bool loop) {
+  timeline_ = timeline;
+  timeline_loop_ = loop;
+  timeline_position_ = 0;
+}
+
+void Object::advance_timeline() {
+  if (!timeline_) return;
+  for (const auto& m : timeline_->moments) {
+    if (m.step == timeline_position_) frame = m.frame;
+  }
+  if (++timeline_position_ >= timeline_->length) {
+    if (timeline_loop_) {
+      timeline_position_ = 0;
+    } else {
+      timeline_ = nullptr;
+    }
+  }
+}
+
+void Object::follow_path(const Path* path, double speed) {
+  path_ = path;
+  path_speed_ = speed;
+  path_distance_ = 0;
+  if (path_ && !path_->points.empty()) std::tie(x, y) = path_->point_at(0);
+}
+
+void Object::advance_motion() {
+  vspeed += gravity;
+  x += hspeed;
+  y += vspeed;
+  if (path_) {
+    const double total = path_->length();
+    path_distance_ += path_speed_;
+    if (total > 0 && path_distance_ >= total) path_distance_ = std::fmod(path_distance_, total);
+    std::tie(x, y) = path_->point_at(path_distance_);
+  }
+  const int frames = frame_count();
+  if (frames > 0 && frame_speed != 0) {
+    frame += frame_speed;
+    if (frame >= frames) frame = std::fmod(frame, frames);
+    if (frame < 0) frame = std::fmod(frame, frames) + frames;
+  }
+}
+
+void Object::set_sprite(std::string_view name) { sprite = world_->sprites().find(name); }
+
+std::string_view Object::sprite_name() const {
+  return sprite == kNoSprite ? std::string_view{} : world_->sprites().info(sprite).name;
+}
+
+int Object::frame_count() const {
+  return sprite == kNoSprite ? 0 : world_->sprites().info(sprite).frames;
+}
+
+std::optional<Object::Box> Object::bbox() const {
+  if (sprite == kNoSprite) return std::nullopt;
+  const auto& s = world_->sprites().info(sprite);
+  const double l = x - s.origin_x * xscale;
+  const double r = x + (s.width - s.origin_x) * xscale;
+  const double t = y - s.origin_y * yscale;
+  const double b = y + (s.height - s.origin_y) * yscale;
+  return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation.hpp"
+#include "engine/ease.hpp"
+#include "engine/sprite_catalogue.hpp"
+#include "engine/tween.hpp"
+#include "engine/value_writer.hpp"
+
+namespace engine {
+
+class World;
+
+using ObjectId = std::uint64_t;  // 0 names no object; a destroyed object's id never comes back
+using KindId = int;
+constexpr ObjectId kNoObject = 0;
+constexpr int kTimerCount = 12;
+constexpr int kIdle = -1;
+
+// A game object: built-in state and five handlers, nothing else. Game types derive from it and
+// override the handlers they need; the world calls them in its fixed step order.
+class Object {
+ public:
+  virtual ~Object() = default;
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  virtual void on_create(World&) {}
+  virtual void on_step(World&) {}
+  virtual void on_timer(World&, int /*timer*/) {}
+  virtual void on_tap(World&, double /*x*/, double /*y*/) {}
+  // End-of-draw overlay: texts drawn after every sprite.
+  virtual void on_draw_end(World&) {}
+  // The object's own variables, by name, for the automation dump.
+  virtual void write_vars(ValueWriter&) const {}
+
+  ObjectId id() const { return id_; }
+  KindId kind() const { return kind_; }
+  std::string_view kind_name() const;
+  bool alive() const { return alive_; }
+  bool active() const { return active_; }
+
+  // Built-in state.
+  double x = 0, y = 0;
+  SpriteId sprite = kNoSprite;
+  double frame = 0;
+  double frame_speed = 1;
+  bool visible = true;
+  double alpha = 1;
+  double xscale = 1, yscale = 1;
+  double angle = 0;  // degrees, counterclockwise
+  int depth = 0;     // lower draws in front
+  double hspeed = 0, vspeed = 0, gravity = 0;
+
+  // Timer k runs its handler `steps` steps from now; -1 (or 0) makes it idle.
+  void arm(int timer, int steps);
+  int timer(int k) const { return timers_[static_cast<size_t>(k)]; }
+  const std::array<int, kTimerCount>& timers() const { return timers_; }
+
+  void move(double x0, double y0, double x1, double y1, int steps, Ease curve, int delay = 0);
+  void fade(double a0, double a1, int steps, Ease curve, int delay = 0);
+  void scale(double s0x, double s0y, double s1x, double s1y, int steps, Ease curve, int delay = 0);
+  void rotate(double a0, double a1, int steps, Ease curve, int delay = 0);
+  bool tweening(TweenKind kind) const;
+
+  // Runs a timeline of frame moments from its start; nullptr stops it.
+  void run_timeline(const Timeline* timeline, bool loop);
+  // Travels along a path from its start, restarting at its end; nullptr stops it.
+  void follow_path(const Path* path, double speed);
+
+  void set_sprite(std::string_view name);
+  std::string_view sprite_name() const;
+  int frame_count() const;
+  struct Box {
+    double left, top, right, bottom;
+  };
+  std::optional<Box> bbox() const;
+
+  World& world() const { return *world_; }
+
+ private:
+  friend class World;
+
+  void request(const Tween& tween);
+  void start_tween(const Tween& tween);
+  void apply(const Tween& tween);
+  void advance_tweens();
+  void run_timers(World& world, std::uint64_t step);
+  void advance_timeline();
+  void advance_motion();
+
+  World* world_ = nullptr;
+  ObjectId id_ = kNoObject;
+  KindId kind_ = -1;
+  bool alive_ = true;
+  bool active_ = true;
+  std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
+                                       kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
+  // Step in which each timer was armed from inside the timer phase, so that it does not also
+  // count down in that same phase.
+  std::array<std::uint64_t, kTimerCount> armed_in_timer_phase_{};
+  std::array<std::optional<Tween>, kTweenKinds> running_{};
+  std::vector<Tween> delayed_;
+  const Timeline* timeline_ = nullptr;
+  bool timeline_loop_ = false;
+  int timeline_position_ = 0;
+  const Path* path_ = nullptr;
+  double path_speed_ = 0;
+  double path_distance_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/tween.hpp"
+
+namespace engine {
+
+namespace {
+double at(double from, double to, int done, int steps, Ease curve) {
+  if (done >= steps) return to;  // the last step lands exactly on the end value
+  if (done <= 0) return from;
+  return from + (to - from) * ease(curve, static_cast<double>(done) / steps);
+}
+}  // namespace
+
+double Tween::value_a() const { return at(from_a, to_a, done, steps, curve); }
+double Tween::value_b() const { return at(from_b, to_b, done, steps, curve); }
+
+}  // namespace engine

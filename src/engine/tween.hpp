@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ease.hpp"
+
+namespace engine {
+
+enum class TweenKind { Move, Fade, Scale, Rotate };
+constexpr int kTweenKinds = 4;
+
+// One change of a property pair (x and y, or alpha alone) from a start to an end value.
+struct Tween {
+  TweenKind kind = TweenKind::Move;
+  double from_a = 0, from_b = 0;
+  double to_a = 0, to_b = 0;
+  int steps = 0;
+  int done = 0;
+  Ease curve = Ease::Linear;
+  int delay = 0;
+
+  double value_a() const;
+  double value_b() const;
+  bool finished() const { return done >= steps; }
+};
+
+}  // namespace engine

@@ -1,0 +1,380 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+World::World(WorldSetup setup)
+    : kinds_(setup.kinds),
+      sprites_(setup.sprites),
+      scenes_(setup.scenes),
+      platform_(setup.platform),
+      sounds_(std::move(setup.sound_lengths)),
+      random_(setup.seed) {}
+
+World::~World() = default;
+
+// ---------------------------------------------------------------- objects
+
+Object* World::create(std::string_view kind, double x, double y) {
+  const KindId id = kinds_->find(kind);
+  if (id < 0) throw std::invalid_argument("unknown kind: " + std::string(kind));
+  const auto& info = kinds_->info(id);
+  auto object = info.make();
+  object->world_ = this;
+  object->id_ = next_id_++;
+  object->kind_ = id;
+  object->depth = info.depth;
+  object->sprite = info.sprite.empty() ? kNoSprite : sprites_->find(info.sprite);
+  object->x = x;
+  object->y = y;
+  Object* raw = object.get();
+  objects_.push_back(std::move(object));
+  by_id_.emplace(raw->id_, raw);
+  raw->on_create(*this);
+  return raw;
+}
+
+void World::destroy(Object* object) {
+  if (!object || !object->alive_) return;
+  object->alive_ = false;
+  by_id_.erase(object->id_);
+  any_dead_ = true;
+}
+
+void World::destroy(std::string_view kind) {
+  for (Object* o : all(kind)) destroy(o);
+}
+
+Object* World::get(ObjectId id) const {
+  const auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
+}
+
+Object* World::first(std::string_view kind) const {
+  const KindId id = kinds_->find(kind);
+  for (const auto& o : objects_) {
+    if (o->alive_ && o->kind_ == id) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<Object*> World::all(std::string_view kind) const {
+  const KindId id = kinds_->find(kind);
+  std::vector<Object*> out;
+  for (const auto& o : objects_) {
+    if (o->alive_ && o->kind_ == id) out.push_back(o.get());
+  }
+  return out;
+}
+
+std::vector<Object*> World::all() const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_) {
+    if (o->alive_) out.push_back(o.get());
+  }
+  return out;
+}
+
+void World::arm(std::string_view kind, int timer, int steps) {
+  for (Object* o : all(kind)) o->arm(timer, steps);
+}
+
+// ---------------------------------------------------------------- activation
+
+void World::deactivate_all() {
+  for (auto& o : objects_) o->active_ = false;
+}
+
+void World::activate(std::string_view kind) {
+  for (Object* o : all(kind)) o->active_ = true;
+}
+
+void World::activate_all() {
+  for (auto& o : objects_) o->active_ = true;
+}
+
+// ---------------------------------------------------------------- scenes
+
+namespace {
+int scene_index_of(const SceneList& scenes, std::string_view name) {
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    if (scenes[i].name == name) return static_cast<int>(i);
+  }
+  throw std::invalid_argument("unknown scene: " + std::string(name));
+}
+}  // namespace
+
+void World::start(std::string_view scene) { enter_scene(scene_index_of(*scenes_, scene)); }
+
+void World::goto_scene(std::string_view scene) { next_scene_ = scene_index_of(*scenes_, scene); }
+
+void World::goto_scene(int index) {
+  if (index < 0 || index >= static_cast<int>(scenes_->size())) return;
+  next_scene_ = index;
+}
+
+std::string_view World::scene_name() const {
+  return scene_ < 0 ? std::string_view{} : (*scenes_)[static_cast<size_t>(scene_)].name;
+}
+
+void World::enter_scene(int index) {
+  for (auto& o : objects_) destroy(o.get());
+  reap();
+  scene_ = index;
+  const auto& scene = (*scenes_)[static_cast<size_t>(index)];
+  record_event("scene", {{"to", scene.name}});
+  for (const auto& p : scene.objects) {
+    if (kinds_->find(p.kind) < 0) continue;  // a test holds every placed kind registered
+    Object* o = create(p.kind, p.x, p.y);
+    if (p.depth) o->depth = *p.depth;
+  }
+}
+
+// ---------------------------------------------------------------- the step
+
+template <class F>
+void World::each_live_active(F&& f) {
+  // Objects created during a phase join from the next phase on.
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Object* o = objects_[i].get();
+    if (o->alive_ && o->active_) f(*o);
+  }
+}
+
+void World::step() {
+  ++step_;
+  back_now_ = back_queued_;
+  back_queued_ = false;
+  if (back_now_ && overlay_) {
+    overlay_.reset();  // the back key closes the platform's screen, not the game's
+    back_now_ = false;
+  }
+  run_phase_tweens();
+  run_phase_timers();
+  run_phase_taps();
+  run_phase_updates();
+  run_phase_motion();
+  run_phase_scene_change();
+  phase_ = Phase::Idle;
+  reap();
+}
+
+void World::run_phase_tweens() {
+  phase_ = Phase::Tweens;
+  each_live_active([](Object& o) { o.advance_tweens(); });
+}
+
+void World::run_phase_timers() {
+  phase_ = Phase::Timers;
+  const auto step = step_;
+  each_live_active([&](Object& o) {
+    o.run_timers(*this, step);
+    if (o.alive_ && o.active_) o.advance_timeline();
+  });
+}
+
+void World::run_phase_taps() {
+  phase_ = Phase::Taps;
+  const auto taps = std::move(taps_);
+  taps_.clear();
+  for (const auto& tap : taps) {
+    pointer_x_ = tap.x;
+    pointer_y_ = tap.y;
+    if (tap_overlay(tap.x, tap.y)) continue;
+    each_live_active([&](Object& o) {
+      // Activation can change inside the loop: a tap handler may deactivate everything.
+      if (!o.alive_ || !o.active_) return;
+      const auto box = o.bbox();
+      if (box && tap.x >= box->left && tap.x <= box->right && tap.y >= box->top &&
+          tap.y <= box->bottom) {
+        o.on_tap(*this, tap.x, tap.y);
+      }
+    });
+  }
+}
+
+void World::run_phase_updates() {
+  phase_ = Phase::Updates;
+  each_live_active([&](Object& o) { o.on_step(*this); });
+}
+
+void World::run_phase_motion() {
+  phase_ = Phase::Motion;
+  each_live_active([](Object& o) { o.advance_motion(); });
+  particles_.advance();
+}
+
+void World::run_phase_scene_change() {
+  phase_ = Phase::SceneChange;
+  if (!next_scene_) return;
+  const int next = *next_scene_;
+  next_scene_.reset();
+  enter_scene(next);
+}
+
+void World::reap() {
+  if (!any_dead_) return;
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive_; });
+  any_dead_ = false;
+}
+
+void World::queue_tap(double x, double y) { taps_.push_back({x, y}); }
+
+// ---------------------------------------------------------------- sound
+
+void World::play_sound(const std::string& stem, bool loop) {
+  sounds_.play(stem, loop, step_);
+  record_event("sound", {{"play", stem}, {"loop", loop}});
+  if (platform_.audio) platform_.audio->play(stem, loop);
+}
+
+void World::stop_sound(const std::string& stem) {
+  sounds_.stop(stem);
+  record_event("sound", {{"stop", stem}});
+  if (platform_.audio) platform_.audio->stop(stem);
+}
+
+bool World::sound_playing(const std::string& stem) const { return sounds_.playing(stem, step_); }
+
+// ---------------------------------------------------------------- effects
+
+namespace {
+std::string size_name(BurstSize size) {
+  switch (size) {
+    case BurstSize::Small: return "small";
+    case BurstSize::Medium: return "medium";
+    case BurstSize::Large: return "large";
+  }
+  return "large";
+}
+
+std::string colour_text(std::uint32_t color) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "0x";
+  for (int shift = 20; shift >= 0; shift -= 4) out += kHex[(color >> shift) & 0xF];
+  return out;
+}
+}  // namespace
+
+void World::ring_burst(double x, double y, BurstSize size, std::uint32_t color) {
+  record_event("effect", {{"effect", std::string("ring")},
+                          {"size", size_name(size)},
+                          {"x", x},
+                          {"y", y},
+                          {"color", colour_text(color)}});
+  particles_.ring(x, y, size, color);
+}
+
+void World::firework_burst(double x, double y, BurstSize size, std::uint32_t color) {
+  record_event("effect", {{"effect", std::string("firework")},
+                          {"size", size_name(size)},
+                          {"x", x},
+                          {"y", y},
+                          {"color", colour_text(color)}});
+  particles_.firework(x, y, size, color);
+}
+
+// ---------------------------------------------------------------- log, services, device
+
+void World::log(const std::string& text) {
+  record_event("log", {{"text", text}});
+  if (platform_.log) platform_.log->line(text);
+}
+
+bool World::services_available() const {
+  return platform_.services && platform_.services->available();
+}
+
+void World::post_achievement(const std::string& id, double percent) {
+  if (!services_available()) return;
+  record_event("services", {{"call", std::string("achievement")}, {"id", id}, {"percent", percent}});
+  platform_.services->post_achievement(id, percent);
+}
+
+void World::post_score(const std::string& board, double value) {
+  if (!services_available()) return;
+  record_event("services", {{"call", std::string("score")}, {"board", board}, {"value", value}});
+  platform_.services->post_score(board, value);
+}
+
+void World::open_overlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
+bool World::tap_overlay(double x, double y) {
+  if (!overlay_) return false;
+  for (const auto& b : overlay_->buttons) {
+    if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) {
+      if (!b.url.empty()) {
+        record_event("device", {{"call", std::string("open_url")}, {"url", b.url}});
+        if (platform_.device) platform_.device->open_url(b.url);
+      }
+      overlay_.reset();
+      return true;
+    }
+  }
+  if (overlay_->close_on_any_tap) overlay_.reset();
+  return true;
+}
+
+void World::quit() {
+  quit_ = true;
+  record_event("quit", {});
+}
+
+// ---------------------------------------------------------------- drawing
+
+FontId World::add_font(SpriteFont font) {
+  fonts_.push_back(std::move(font));
+  return static_cast<FontId>(fonts_.size() - 1);
+}
+
+void World::draw_text(FontId font, double x, double y, std::string_view text, std::uint32_t color,
+                      double alpha) {
+  if (!drawing_ || font < 0 || font >= static_cast<FontId>(fonts_.size())) return;
+  const auto& f = fonts_[static_cast<size_t>(font)];
+  double pen = x;
+  for (char c : text) {
+    if (!f.has(c)) continue;
+    if (c != ' ') drawing_->texts.push_back({f.strip, f.glyph(c), pen, y, 1, 1, 0, alpha, color});
+    pen += f.advance(c);
+  }
+}
+
+DrawList World::draw() {
+  DrawList out;
+  std::vector<const Object*> shown;
+  for (const auto& o : objects_) {
+    if (o->alive_ && o->active_ && o->visible && o->sprite != kNoSprite) shown.push_back(o.get());
+  }
+  // Deeper objects first; equal depths keep creation order.
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const Object* a, const Object* b) { return a->depth > b->depth; });
+  for (const Object* o : shown) {
+    const int frames = std::max(1, o->frame_count());
+    const int frame = ((static_cast<int>(o->frame) % frames) + frames) % frames;
+    out.sprites.push_back(
+        {o->sprite, frame, o->x, o->y, o->xscale, o->yscale, o->angle, o->alpha, 0xFFFFFF});
+  }
+  drawing_ = &out;
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Object* o = objects_[i].get();
+    if (o->alive_ && o->active_ && o->visible) o->on_draw_end(*this);
+  }
+  drawing_ = nullptr;
+  particles_.draw(out.particles);
+  draw_overlay(out);
+  return out;
+}
+
+// ---------------------------------------------------------------- automation
+
+void World::record_event(std::string type, std::vector<Event::Field> fields) {
+  events_.push_back({step_, std::move(type), std::move(fields)});
+}
+
+std::vector<Event> World::take_events() { return std::exchange(events_, {}); }
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw_list.hpp"
+#include "engine/event.hpp"
+#include "engine/kind_registry.hpp"
+#include "engine/object.hpp"
+#include "engine/overlay.hpp"
+#include "engine/particles.hpp"
+#include "engine/random.hpp"
+#include "engine/scene.hpp"
+#include "engine/sound_tracker.hpp"
+#include "engine/sprite_catalogue.hpp"
+#include "engine/sprite_font.hpp"
+#include "platform/platform.hpp"
+
+namespace engine {
+
+// The game's shared record; the world owns it and the dump reads it.
+class Record {
+ public:
+  virtual ~Record() = default;
+  virtual void write(ValueWriter& out) const = 0;
+};
+
+// What a world is built from: the game's data and the platform it runs on.
+struct WorldSetup {
+  const KindRegistry* kinds = nullptr;
+  const SpriteCatalogue* sprites = nullptr;
+  const SceneList* scenes = nullptr;
+  platform::Platform platform;
+  std::unordered_map<std::string, int> sound_lengths;  // steps
+  std::uint64_t seed = 1;
+};
+
+// The object runtime: owns every live object and runs them through the fixed step order.
+class World {
+ public:
+  enum class Phase { Idle, Tweens, Timers, Taps, Updates, Motion, SceneChange };
+
+  explicit World(WorldSetup setup);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- the game's record
+  void set_record(std::unique_ptr<Record> record) { record_ = std::move(record); }
+  template <class R>
+  R& record() { return static_cast<R&>(*record_); }
+  const Record* record_ptr() const { return record_.get(); }
+
+  // --- objects
+  // Creates an object and runs its creation handler at once; the caller may then set fields.
+  Object* create(std::string_view kind, double x, double y);
+  template <class T>
+  T* create_as(std::string_view kind, double x, double y) {
+    return static_cast<T*>(create(kind, x, y));
+  }
+  // Gone at once for lookups and existence tests; its memory goes at the end of the step.
+  void destroy(Object* object);
+  void destroy(std::string_view kind);
+  Object* get(ObjectId id) const;
+  template <class T>
+  T* get_as(ObjectId id) const { return static_cast<T*>(get(id)); }
+  Object* first(std::string_view kind) const;
+  template <class T>
+  T* first_as(std::string_view kind) const { return static_cast<T*>(first(kind)); }
+  bool exists(std::string_view kind) const { return first(kind) != nullptr; }
+  std::vector<Object*> all(std::string_view kind) const;
+  std::vector<Object*> all() const;
+  // Arms timer k of every object of the kind.
+  void arm(std::string_view kind, int timer, int steps);
+  KindId kind_id(std::string_view name) const { return kinds_->find(name); }
+  const KindRegistry& kinds() const { return *kinds_; }
+  const SpriteCatalogue& sprites() const { return *sprites_; }
+
+  // --- activation
+  void deactivate_all();
+  void activate(std::string_view kind);
+  void activate_all();
+
+  // --- scenes
+  void start(std::string_view scene);  // the first scene, before any step
+  void goto_scene(std::string_view scene);
+  void goto_scene(int index);
+  std::string_view scene_name() const;
+  int scene_index() const { return scene_; }
+  const SceneList& scenes() const { return *scenes_; }
+
+  // --- the step
+  void step();
+  std::uint64_t steps() const { return step_; }
+  Phase phase() const { return phase_; }
+  void queue_tap(double x, double y);
+  void press_back() { back_queued_ = true; }
+  bool back_pressed() const { return back_now_; }
+  double pointer_x() const { return pointer_x_; }
+  double pointer_y() const { return pointer_y_; }
+
+  Random& random() { return random_; }
+
+  // --- sound
+  void play_sound(const std::string& stem, bool loop = false);
+  void stop_sound(const std::string& stem);
+  bool sound_playing(const std::string& stem) const;
+  int sound_length(const std::string& stem) const { return sounds_.length(stem); }
+
+  // --- effects, drawn above every object
+  void ring_burst(double x, double y, BurstSize size, std::uint32_t color);
+  void firework_burst(double x, double y, BurstSize size, std::uint32_t color);
+  const Particles& particles() const { return particles_; }
+
+  // --- log, services, device
+  void log(const std::string& text);
+  bool services_available() const;
+  void post_achievement(const std::string& id, double percent);
+  void post_score(const std::string& board, double value);
+  void show_achievements();
+  void show_leaderboards();
+  void rating_prompt(const std::string& message, const std::string& accept,
+                     const std::string& decline, const std::string& link);
+  const std::optional<Overlay>& overlay() const { return overlay_; }
+  void open_overlay(Overlay overlay);
+  void quit();
+  bool quit_requested() const { return quit_; }
+  platform::Platform& platform() { return platform_; }
+
+  // --- drawing
+  FontId add_font(SpriteFont font);
+  // For end-of-draw handlers: text in a sprite font, left-aligned, its top-left at (x, y).
+  void draw_text(FontId font, double x, double y, std::string_view text,
+                 std::uint32_t color = 0xFFFFFF, double alpha = 1.0);
+  DrawList draw();
+
+  // --- automation
+  std::vector<Event> take_events();
+  void record_event(std::string type, std::vector<Event::Field> fields);
+
+ private:
+  void run_phase_tweens();
+  void run_phase_timers();
+  void run_phase_taps();
+  void run_phase_updates();
+  void run_phase_motion();
+  void run_phase_scene_change();
+  void enter_scene(int index);
+  void reap();
+  bool tap_overlay(double x, double y);
+  void draw_overlay(DrawList& out) const;
+  template <class F>
+  void each_live_active(F&& f);
+
+  const KindRegistry* kinds_;
+  const SpriteCatalogue* sprites_;
+  const SceneList* scenes_;
+  platform::Platform platform_;
+  SoundTracker sounds_;
+  Random random_;
+  Particles particles_;
+  std::unique_ptr<Record> record_;
+
+  std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  std::unordered_map<ObjectId, Object*> by_id_;
+  ObjectId next_id_ = 1;
+  bool any_dead_ = false;
+
+  std::uint64_t step_ = 0;
+  Phase phase_ = Phase::Idle;
+  int scene_ = -1;
+  std::optional<int> next_scene_;
+  struct Tap {
+    double x, y;
+  };
+  std::vector<Tap> taps_;
+  bool back_queued_ = false;
+  bool back_now_ = false;
+  double pointer_x_ = 0, pointer_y_ = 0;
+  bool quit_ = false;
+
+  std::optional<Overlay> overlay_;
+  std::vector<SpriteFont> fonts_;
+  DrawList* drawing_ = nullptr;  // the list being filled while end-of-draw handlers run
+  std::vector<Event> events_;
+};
+
+}  // namespace engine

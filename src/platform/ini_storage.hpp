@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SimpleIni.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/storage.hpp"
+
+namespace platform {
+
+// The saved-data file as an INI file in a folder of its own. A write replaces the file whole
+// (temporary file, then rename), so a crash mid-write leaves the old file intact.
+class IniStorage final : public Storage {
+ public:
+  IniStorage(std::filesystem::path folder, Log* log);
+
+  void open(const std::string& name) override;
+  double read(const std::string& section, const std::string& key, double fallback) override;
+  void write(const std::string& section, const std::string& key, double value) override;
+  void close() override;
+
+  std::filesystem::path path_of(const std::string& name) const { return folder_ / name; }
+
+ private:
+  void warn_once(const std::string& text);
+
+  std::filesystem::path folder_;
+  Log* log_;
+  CSimpleIniA ini_;
+  std::filesystem::path current_;
+  bool dirty_ = false;
+  bool warned_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "screens/kinds.hpp"
+
+namespace screens {
+
+void register_kinds(engine::KindRegistry& /*kinds*/) {}
+
+}  // namespace screens

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/test_world.hpp"
+
+namespace {
+
+// Records the step in which each of its timers fired, and can arm another object from a handler.
+struct Recorder : engine::Object {
+  std::vector<std::pair<int, std::uint64_t>> fired;
+  engine::Object* other = nullptr;
+  int rearm = 0;
+  void on_timer(engine::World& w, int k) override {
+    fired.emplace_back(k, w.steps());
+    if (other) other->arm(0, 1);
+    if (rearm > 0) {
+      --rearm;
+      arm(k, 3);
+    }
+  }
+};
+
+class TimerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bare.kinds.add<Recorder>("rec", "", 0);
+    bare.make();
+  }
+  Recorder* make() { return bare.world->create_as<Recorder>("rec", 0, 0); }
+  testing_support::BareWorld bare;
+};
+
+TEST_F(TimerTest, FiresExactlyNStepsAfterArming) {
+  auto* r = make();
+  r->arm(3, 5);
+  bare.steps(10);
+  ASSERT_EQ(r->fired.size(), 1u);
+  EXPECT_EQ(r->fired[0], (std::pair<int, std::uint64_t>{3, 5}));
+  EXPECT_EQ(r->timer(3), engine::kIdle);
+}
+
+TEST_F(TimerTest, ArmingFromATimerHandlerWaitsAFullStepEvenForLaterObjects) {
+  auto* first = make();
+  auto* second = make();
+  first->other = second;  // first fires, then arms second's timer with 1
+  first->arm(0, 2);
+  bare.steps(4);
+  ASSERT_EQ(second->fired.size(), 1u);
+  EXPECT_EQ(second->fired[0].second, 3u);
+}
+
+TEST_F(TimerTest, RearmingRestartsTheCountAndMinusOneCancels) {
+  auto* r = make();
+  r->arm(1, 5);
+  bare.steps(3);
+  r->arm(1, 5);
+  bare.steps(4);
+  EXPECT_TRUE(r->fired.empty());
+  bare.steps(1);
+  ASSERT_EQ(r->fired.size(), 1u);
+  EXPECT_EQ(r->fired[0].second, 8u);
+  r->arm(2, 2);
+  r->arm(2, -1);
+  bare.steps(5);
+  EXPECT_EQ(r->fired.size(), 1u);
+}
+
+TEST_F(TimerTest, ItsOwnHandlerCanRearmIt) {
+  auto* r = make();
+  r->rearm = 2;
+  r->arm(4, 1);
+  bare.steps(20);
+  ASSERT_EQ(r->fired.size(), 3u);
+  EXPECT_EQ(r->fired[1].second, 4u);
+  EXPECT_EQ(r->fired[2].second, 7u);
+}
+
+TEST_F(TimerTest, DeactivatedObjectKeepsItsStepsLeft) {
+  auto* r = make();
+  r->arm(0, 4);
+  bare.steps(2);
+  bare.world->deactivate_all();
+  bare.steps(10);
+  EXPECT_EQ(r->timer(0), 2);
+  bare.world->activate_all();
+  bare.steps(2);
+  ASSERT_EQ(r->fired.size(), 1u);
+  EXPECT_EQ(r->fired[0].second, 14u);
+}
+
+TEST_F(TimerTest, AddressingAKindArmsEveryLiveMember) {
+  auto* a = make();
+  auto* b = make();
+  auto* c = make();
+  bare.world->destroy(c);
+  bare.world->arm("rec", 7, 1);
+  bare.steps(1);
+  EXPECT_EQ(a->fired.size(), 1u);
+  EXPECT_EQ(b->fired.size(), 1u);
+}
+
+}  // namespace
