@@ -72,5 +72,6 @@ struct Globals final : engine::Record {
 };
 
 inline Globals& globals(engine::World& world) { return world.record<Globals>(); }
+inline const Globals& globals(const engine::World& world) { return world.record<Globals>(); }
 
 }  // namespace core

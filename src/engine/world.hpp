@@ -54,6 +54,8 @@ class World {
   void set_record(std::unique_ptr<Record> record) { record_ = std::move(record); }
   template <class R>
   R& record() { return static_cast<R&>(*record_); }
+  template <class R>
+  const R& record() const { return static_cast<const R&>(*record_); }
   const Record* record_ptr() const { return record_.get(); }
 
   // --- objects

@@ -1,7 +1,12 @@
 #include "screens/kinds.hpp"
 
+#include "screens/screen_kinds.hpp"
+
 namespace screens {
 
-void register_kinds(engine::KindRegistry& /*kinds*/) {}
+void register_kinds(engine::KindRegistry& kinds) {
+  register_menu_kinds(kinds);
+  register_announcement_kinds(kinds);
+}
 
 }  // namespace screens
