@@ -1,17 +1,176 @@
+// The game in a window: real time, real input, real sound.
+#include <SDL.h>
+
 #include <iostream>
 
 #include "app/front_ends.hpp"
+#include "app/window_setup.hpp"
+#include "core/focus.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/sdl/fixed_step_clock.hpp"
+#include "platform/sdl/graphics.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_device.hpp"
+#include "platform/sdl/sdl_system.hpp"
 
 namespace app {
 
-int run_window_script(const Options&) {
-  std::cerr << "trayrush: the window is not built yet\n";
-  return 1;
-}
+namespace sdl = platform::sdl;
 
-int play_in_window(const Options&) {
-  std::cerr << "trayrush: the window is not built yet\n";
-  return 1;
+namespace {
+
+constexpr int kStepsPerSecond = 60;
+// After a stall the game jumps ahead at most this many steps rather than racing to catch up.
+constexpr int kMaxCatchUpSteps = 5;
+
+class GameWindow {
+ public:
+  GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session& session, platform::Audio& audio,
+             sdl::Graphics& graphics)
+      : window_(window),
+        renderer_(renderer),
+        world_(session.world()),
+        audio_(audio),
+        graphics_(graphics) {}
+
+  // Plays until the player closes the window or the game quits.
+  void run() {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    sdl::FixedStepClock clock(frequency, kStepsPerSecond, kMaxCatchUpSteps);
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (;;) {
+      for (SDL_Event e; SDL_PollEvent(&e);) {
+        if (!handle(e)) return;
+      }
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const int due = clock.advance(now - last);
+      last = now;
+      for (int i = 0; i < due; ++i) {
+        world_.step();
+        if (world_.quit_requested()) return;
+      }
+      if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+        // Nothing to show: wake for the next step only.
+        SDL_Delay(static_cast<Uint32>(clock.ticks_to_next_step() * 1000 / frequency));
+        continue;
+      }
+      graphics_.paint_frame(world_.draw(), letterbox());
+      SDL_RenderPresent(renderer_);
+      // Vsync normally holds each frame to the display's pace; where it is missing or ignored
+      // (some drivers, virtual displays) this keeps the loop from drawing frames nobody sees.
+      const Uint64 frame = frequency / static_cast<Uint64>(refresh_rate());
+      const Uint64 spent = SDL_GetPerformanceCounter() - now;
+      if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / frequency));
+    }
+  }
+
+ private:
+  // False once the player has closed the window.
+  bool handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+        // A touch already came as a finger: its mouse copy must not tap twice.
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          tap_at_window_point(e.button.x, e.button.y);
+        }
+        break;
+      case SDL_FINGERDOWN: {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        tap_at_window_point(e.tfinger.x * w, e.tfinger.y * h);
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+          world_.press_back();
+        } else if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+          toggle_full_screen();
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          audio_.set_paused(true);
+          core::on_focus_lost(world_);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          audio_.set_paused(false);
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  int refresh_rate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
+      return mode.refresh_rate;
+    }
+    return kStepsPerSecond;
+  }
+
+  sdl::Letterbox letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return sdl::fit_letterbox(w, h, kSceneWidth, kSceneHeight);
+  }
+
+  // Window points to output pixels (more of them on a hi-DPI screen), then into the scene.
+  void tap_at_window_point(double x, double y) {
+    int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    if (window_w <= 0 || window_h <= 0) return;
+    const double px = x * output_w / window_w;
+    const double py = y * output_h / window_h;
+    if (const auto at = sdl::to_scene(letterbox(), px, py)) world_.queue_tap(at->x, at->y);
+  }
+
+  void toggle_full_screen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  engine::World& world_;
+  platform::Audio& audio_;
+  sdl::Graphics& graphics_;
+};
+
+}  // namespace
+
+int play_in_window(const Options& options) {
+  std::string error;
+  const auto video = sdl::VideoSystem::start(error);
+  if (!video) {
+    std::cerr << "trayrush: no display available: " << error << '\n';
+    return 1;
+  }
+  platform::headless::StreamLog log;
+  const sdl::WindowPtr window(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED,
+                                               SDL_WINDOWPOS_CENTERED, kSceneWidth, kSceneHeight,
+                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    std::cerr << "trayrush: no display available: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.get(), kSceneWidth / 2, kSceneHeight / 2);
+  const sdl::RendererPtr renderer = sdl::make_renderer(window.get(), {.vsync = true}, log);
+  if (!renderer) return 1;
+  SDL_DisableScreenSaver();
+
+  const auto audio = sdl::open_audio(sound_dir(), log);
+  sdl::SdlDevice device;
+  Session session(settings_from(options), audio.get(), &device, &log);
+  session.boot();
+  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(), log);
+  GameWindow(window.get(), renderer.get(), session, *audio, graphics).run();
+  return 0;
 }
 
 }  // namespace app

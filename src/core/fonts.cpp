@@ -11,6 +11,10 @@ struct GlyphWidth {
   int width;
 };
 
+// The glyph tables name their font.
+constexpr int fuente1 = 1;
+constexpr int fuente2 = 2;
+
 constexpr GlyphWidth kWidths[] = {
 #if __has_include("font_widths.def")
 #define GLYPH(font, index, width) {font, index, width},

@@ -1,9 +1,24 @@
 #include "core/scene_flow.hpp"
 
+#include "core/back_key.hpp"
+#include "core/curtain.hpp"
+#include "core/globals.hpp"
+#include "core/menu_button.hpp"
+
 namespace core {
 
-void ir_a_room(engine::World& world, int scene) { world.goto_scene(scene); }
+void ir_a_room(engine::World& world, int scene) {
+  world.create("fade_in", 0, kCurtainRaisedY);
+  globals(world).habitacion = scene;
+  // Every closing curtain waits again from this call, so a second call wins and changes once.
+  world.arm("fade_in", 0, kCurtainChangeSteps);
+}
 
-void register_scene_flow_kinds(engine::KindRegistry& /*kinds*/) {}
+void register_scene_flow_kinds(engine::KindRegistry& kinds) {
+  kinds.add<ClosingCurtain>("fade_in", "cortina", kCurtainDepth);
+  kinds.add<OpeningCurtain>("fade_out", "cortina", kCurtainDepth);
+  kinds.add<BackKey>("vk_back", "", 0);
+  kinds.add<MenuButton>("btn_menu", "btn_menu", 10);
+}
 
 }  // namespace core

@@ -6,7 +6,13 @@
 namespace core {
 
 // Scene indices, as `ir_a_room` takes them and `habitacion` holds them.
-enum SceneIndex { kRoomInit = 0, kRoomMenu = 1, kRoomGame = 2, kRoomNewRecipe = 3, kRoomCompleted = 4 };
+enum SceneIndex {
+  kRoomInit = 0,
+  kRoomMenu = 1,
+  kRoomGame = 2,
+  kRoomNewRecipe = 3,
+  kRoomCompleted = 4
+};
 
 // Changes to scene n behind the sliding curtain.
 void ir_a_room(engine::World& world, int scene);

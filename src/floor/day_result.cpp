@@ -1,8 +1,19 @@
-// Placeholder until this area is built.
 #include "floor/area_kinds.hpp"
+#include "floor/day_clock.hpp"
+#include "floor/result_banners.hpp"
 
 namespace restaurant {
 
-void register_day_result_kinds(engine::KindRegistry& /*kinds*/) {}
+namespace {
+constexpr int kClockHandDepth = 45;  // in front of the clock face
+constexpr int kBannerDepth = -50;
+}  // namespace
+
+void register_day_result_kinds(engine::KindRegistry& kinds) {
+  kinds.add<ClockHand>("aguja_reloj", "aguja_reloj", kClockHandDepth);
+  kinds.add<GoalFlash>("goal_reached", "goal_reached", kBannerDepth);
+  kinds.add<LevelCompleted>("level_completed", "level_completed", kBannerDepth);
+  kinds.add<LevelFailed>("level_failed", "level_failed", kBannerDepth);
+}
 
 }  // namespace restaurant

@@ -1,9 +1,22 @@
-// Placeholder until this area is built.
+#include "floor/hud.hpp"
+
 #include "floor/area_kinds.hpp"
 #include "floor/floating_points.hpp"
+#include "floor/rising_points.hpp"
+
 namespace restaurant {
 
-void register_hud_kinds(engine::KindRegistry& /*kinds*/) {}
+namespace {
+constexpr int kLabelDepth = 5;
+constexpr int kPointsDepth = -20;
+}  // namespace
 
-void float_points(engine::World&, std::string_view, double, double, double) {}
+void register_hud_kinds(engine::KindRegistry& kinds) {
+  kinds.add<ScoreLabel>("label_score", "label_score", kLabelDepth);
+  kinds.add<DayLabel>("label_day", "label_day", kLabelDepth);
+  kinds.add<GoalLabel>("label_goal", "label_goal", kLabelDepth);
+  kinds.add<RisingPoints>(std::string(kPointsFirstKind), "", kPointsDepth);
+  kinds.add<RisingPoints>(std::string(kPointsSecondKind), "", kPointsDepth);
+}
+
 }  // namespace restaurant

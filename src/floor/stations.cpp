@@ -1,8 +1,30 @@
-// Placeholder until this area is built.
+#include <string>
+
 #include "floor/area_kinds.hpp"
+#include "floor/cola.hpp"
+#include "floor/dish_station.hpp"
+#include "floor/drink_machine.hpp"
+#include "floor/station_table.hpp"
+#include "floor/trash.hpp"
 
 namespace restaurant {
 
-void register_station_kinds(engine::KindRegistry& /*kinds*/) {}
+namespace {
+constexpr int kDrinkMachineDepth = 50;
+constexpr int kTrashDepth = 30;
+}  // namespace
+
+void register_station_kinds(engine::KindRegistry& kinds) {
+  kinds.add<Cola>(std::string(kColaRow.kind), std::string(kColaRow.kind), kColaRow.depth);
+  for (size_t d = 1; d < kDishStations.size(); ++d) {
+    const DishStationRow& row = kDishStations[d];
+    kinds.add_member<DishStation>(std::string(row.kind), std::string(row.kind), row.depth,
+                                  row.dish);
+    kinds.add<StationPlaceholder>(std::string(row.placeholder), std::string(row.placeholder),
+                                  row.depth);
+  }
+  kinds.add<DrinkMachine>("maquina_bebidas", "maquina_bebidas", kDrinkMachineDepth);
+  kinds.add<Trash>("basura", "basura", kTrashDepth);
+}
 
 }  // namespace restaurant

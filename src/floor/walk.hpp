@@ -15,6 +15,8 @@ inline constexpr std::string_view kWalkingEyesDownPose = "camarera_izquierda_ojo
 struct WalkOrder {
   double compare_x = 0;
   bool equal_faces_left = false;  // customers and bubbles: an equal x walks as a greater one
+  // Otherwise an equal x starts no walk and arms the arrival timers with 1 (stations, the cola,
+  // the drink machine and the trash alike).
   std::string_view pose = kWalkingPose;
   double stand_x = 0, stand_y = 0;
   double distance_x = 0, distance_y = 0;  // the duration is measured to this point

@@ -1,8 +1,28 @@
-// Placeholder until these screens are built.
+#include "screens/completed.hpp"
+#include "screens/completed_notes.hpp"
+#include "screens/new_recipe.hpp"
 #include "screens/screen_kinds.hpp"
 
 namespace screens {
 
-void register_announcement_kinds(engine::KindRegistry& /*kinds*/) {}
+namespace {
+constexpr int kBannerDepth = -50;
+constexpr int kCardDepth = -55;  // over its banner
+constexpr int kGirlDepth = -45;
+constexpr int kBanknoteDepth = -40;
+constexpr int kFirstNewDish = 4;
+constexpr int kLastDish = 12;
+}  // namespace
+
+void register_announcement_kinds(engine::KindRegistry& kinds) {
+  kinds.add<NewRecipeStarter>("init_room_new_recipe", "", 0);
+  kinds.add<NewRecipeBanner>("cartel_new_recipe", "cartel_new_recipe", kBannerDepth);
+  for (int dish = kFirstNewDish; dish <= kLastDish; ++dish) {
+    kinds.add<RecipeCard>(recipe_card_kind(dish), recipe_card_kind(dish), kCardDepth);
+  }
+  kinds.add<CompletedBanner>("cartel_game_completed", "cartel_game_completed", kBannerDepth);
+  kinds.add<Banknote>("billete_claro", "billete_claro", kBanknoteDepth);
+  kinds.add<JumpingGirl>("final_chica_saltando", "final_chica_saltando", kGirlDepth);
+}
 
 }  // namespace screens

@@ -28,7 +28,7 @@ TEST(CatalogueTest, EveryPlacedKindIsRegisteredAndEveryKindsSpriteIsCatalogued) 
 
 TEST(CatalogueTest, EverySpriteHasItsArtAtItsSize) {
   const auto sprites = core::make_sprite_catalogue();
-  const std::regex size_attr(R"(<svg[^>]*\bwidth="(\d+)"[^>]*\bheight="(\d+)")");
+  const std::regex size_attr(R"re(<svg[^>]*\bwidth="(\d+)"[^>]*\bheight="(\d+)")re");
   for (const auto& s : sprites.all()) {
     for (int f = 0; f < s.frames; ++f) {
       const auto file = kSprites / s.name / (std::to_string(f) + ".svg");

@@ -4,7 +4,9 @@
 
 namespace platform::sdl {
 
-void SdlDevice::keep_screen_awake() { SDL_DisableScreenSaver(); }
+void SdlDevice::keep_screen_awake() {
+  SDL_DisableScreenSaver();
+}
 
 void SdlDevice::disable_double_tap_emulation() {
   // One press is one tap: touches must not come back as synthesised mouse clicks too.

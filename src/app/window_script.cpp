@@ -1,0 +1,81 @@
+// The script runner with pictures: like the headless one, plus `shot FILE`.
+#include <SDL.h>
+
+#include <iostream>
+
+#include "app/front_ends.hpp"
+#include "app/script.hpp"
+#include "app/window_setup.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/sdl/graphics.hpp"
+#include "platform/sdl/screenshot.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_device.hpp"
+#include "platform/sdl/sdl_system.hpp"
+
+namespace app {
+
+namespace sdl = platform::sdl;
+
+namespace {
+// Often enough for the window system to see the program alive, rarely enough to cost nothing.
+constexpr std::uint64_t kStepsBetweenEventPumps = 60;
+}  // namespace
+
+int run_window_script(const Options& options) {
+  ScriptSource source = open_script(*options.script);
+  if (!source.in) return 2;
+  // Ctrl-C ends a script at once rather than becoming a quit event nobody reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::string error;
+  const auto video = sdl::VideoSystem::start(error);
+  if (!video) {
+    std::cerr << "trayrush: no display available: " << error << '\n';
+    return 1;
+  }
+  platform::headless::StreamLog log;
+  const sdl::WindowPtr window(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
+                                               SDL_WINDOWPOS_UNDEFINED, kSceneWidth, kSceneHeight,
+                                               SDL_WINDOW_HIDDEN));
+  if (!window) {
+    std::cerr << "trayrush: no display available: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  // Software drawing makes the same shot on every machine.
+  const sdl::RendererPtr renderer =
+      sdl::make_renderer(window.get(), {.software_only = true, .target_textures = true}, log);
+  if (!renderer) return 1;
+  const sdl::TexturePtr frame(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, kSceneWidth,
+                                                kSceneHeight));
+  if (!frame) {
+    std::cerr << "trayrush: cannot make a picture to draw on: " << SDL_GetError() << '\n';
+    return 1;
+  }
+
+  const auto audio = sdl::open_audio(sound_dir(), log);
+  sdl::SdlDevice device;
+  Session session(settings_from(options), audio.get(), &device, &log);
+  session.boot();
+  engine::World& world = session.world();
+  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(), log);
+  const sdl::Letterbox whole =
+      sdl::fit_letterbox(kSceneWidth, kSceneHeight, kSceneWidth, kSceneHeight);
+
+  ScriptRunner runner(
+      world, std::cout, std::cerr, [&](const std::string& file) -> std::optional<std::string> {
+        SDL_SetRenderTarget(renderer.get(), frame.get());
+        graphics.paint_frame(world.draw(), whole);
+        auto failed = sdl::save_png(renderer.get(), kSceneWidth, kSceneHeight, file);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        return failed;
+      });
+  runner.on_step([&world] {
+    if (world.steps() % kStepsBetweenEventPumps != 0) return;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // a hidden window has nothing to say
+  });
+  return runner.run(*source.in, source.line_by_line);
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#include "audio/sound_board.hpp"
+
+#include "core/day_table.hpp"
+#include "core/globals.hpp"
+
+namespace audio {
+
+namespace {
+// The timers that play one voice cue once.
+struct PlainCue {
+  int timer;
+  const char* stem;
+};
+
+constexpr std::array<PlainCue, 7> kPlainCues{{
+    {kOpenShop, "abrir_tienda"},
+    {kHey, "hey"},
+    {kHello, "hello"},
+    {kThankYou, "thankyou"},
+    {kSorry, "sorry"},
+    {kByeChica, "bye_chica"},
+    {kByeChico, "bye_chico"},
+}};
+
+constexpr std::uint32_t kCoinSparkColour = 0xFFFF00;
+constexpr int kCoinSparks = 6;
+constexpr double kCoinSparkX = 538;
+constexpr double kCoinSparkY = 460;
+constexpr double kPulseScale = 1.2;
+constexpr int kPulseSteps = 40;
+
+bool sound_on(engine::World& world) {
+  return core::globals(world).musica == 1;
+}
+
+void play_day_music(engine::World& world) {
+  const std::string_view music = day_music(core::globals(world).nivel);
+  if (!music.empty()) play_cue(world, std::string(music), true);
+}
+
+void hum(engine::World& world) {
+  if (sound_on(world) && !world.sound_playing("maquina")) world.play_sound("maquina");
+}
+
+// A landing coin: one cling at a time; the sparks and the score pulse go with the cling's turn
+// whether the sound is on or not.
+void coin_landing(engine::World& world) {
+  if (world.sound_playing("cling_money")) return;
+  play_cue(world, "cling_money");
+  auto& chance = world.random();
+  for (int i = 0; i < kCoinSparks; ++i) {
+    const double x = kCoinSparkX + chance.irandom(-50, 50);
+    const double y = kCoinSparkY + chance.irandom(-70, 30);
+    const auto size = static_cast<engine::BurstSize>(chance.irandom(0, 2));
+    world.firework_burst(x, y, size, kCoinSparkColour);
+  }
+  for (engine::Object* label : world.all("label_score")) {
+    label->scale(1, 1, kPulseScale, kPulseScale, kPulseSteps, engine::Ease::Pop);
+    label->scale(kPulseScale, kPulseScale, 1, 1, kPulseSteps, engine::Ease::Pop, kPulseSteps);
+  }
+}
+
+void stop_music_and_hum(engine::World& world) {
+  stop_day_musics(world);
+  world.stop_sound("maquina");
+}
+}  // namespace
+
+std::string_view day_music(double nivel) {
+  if (!core::is_day(nivel)) return {};
+  return kDayMusics[static_cast<size_t>(static_cast<int>(nivel) - 1) % kDayMusics.size()];
+}
+
+void stop_day_musics(engine::World& world) {
+  for (const auto music : kDayMusics) world.stop_sound(std::string(music));
+}
+
+void play_cue(engine::World& world, const std::string& stem, bool loop) {
+  if (sound_on(world)) world.play_sound(stem, loop);
+}
+
+void SoundBoard::on_create(engine::World&) {
+  arm(kDayMusic, 1);
+}
+
+void SoundBoard::on_timer(engine::World& world, int timer) {
+  for (const auto& cue : kPlainCues) {
+    if (cue.timer == timer) {
+      play_cue(world, cue.stem);
+      return;
+    }
+  }
+  switch (timer) {
+    case kDayMusic:
+      play_day_music(world);
+      break;
+    case kMachineHum:
+      hum(world);
+      break;
+    case kCoinLanding:
+      coin_landing(world);
+      break;
+    case kStopMusic:
+      stop_music_and_hum(world);
+      break;
+    default:
+      break;  // timer 7 has no cue
+  }
+}
+
+}  // namespace audio

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/object.hpp"
+
+namespace restaurant {
+
+// cara_enfadada: swells, rises and goes over a customer who got the wrong order.
+class AngryFace final : public engine::Object {
+ public:
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+};
+
+}  // namespace restaurant

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/globals.hpp"
+#include "engine/animation.hpp"
+#include "engine/object.hpp"
+
+namespace restaurant {
+
+// What differs between the five tables.
+struct CustomerTableRow {
+  std::string_view customer;
+  std::string_view bubble;
+  std::string_view bar;
+  std::array<std::string_view, 3> icons;  // the ordered dishes, first to third
+  std::string_view leave_text;
+  int serving_station;           // the stand whose place the waitress serves from
+  double customer_stand_offset;  // below that stand, when the customer is tapped
+  double bubble_stand_offset;    // below that stand, when the bubble is tapped
+  std::string_view money;        // while it lies on the table the table refuses taps
+};
+
+inline constexpr std::array<CustomerTableRow, 5> kCustomerTables{{
+    {"cliente0",
+     "bocadillo0",
+     "barra0",
+     {"p01", "p02", "p03"},
+     "sale cliente0: clientes_sentados=",
+     12,
+     20,
+     20,
+     "dinero0"},
+    {"cliente1",
+     "bocadillo1",
+     "barra1",
+     {"p11", "p12", "p13"},
+     "sale cliente1: clientes_sentados=",
+     10,
+     15,
+     20,
+     "dinero1"},
+    {"cliente2",
+     "bocadillo2",
+     "barra2",
+     {"p21", "p22", "p23"},
+     "sale cliente2: clientes_sentados=",
+     8,
+     10,
+     20,
+     "dinero2"},
+    {"cliente3",
+     "bocadillo3",
+     "barra3",
+     {"p31", "p32", "p33"},
+     "sale cliente3: clientes_sentados=",
+     9,
+     15,
+     20,
+     "dinero3"},
+    {"cliente4",
+     "bocadillo4",
+     "barra4",
+     {"p41", "p42", "p43"},
+     "sale cliente4: clientes_sentados=",
+     11,
+     20,
+     20,
+     "dinero4"},
+}};
+
+// One customer object per table, reused by everyone who sits there.
+class Customer final : public engine::Object {
+ public:
+  explicit Customer(int table);
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+  void on_tap(engine::World& world, double x, double y) override;
+  void write_vars(engine::ValueWriter& out) const override;
+
+  int table() const { return table_; }
+  // Seated from its arrival until its leaving; a leaving started again after that is a repeat.
+  bool seated() const { return seated_; }
+
+  double im = core::kUnset;
+  double scalex = core::kUnset;
+  double vel = core::kUnset;
+
+ private:
+  void arrive(engine::World& world);
+  void show_order(engine::World& world);
+  void leave(engine::World& world);
+
+  int table_;
+  bool seated_ = false;
+  engine::Timeline timeline0_;
+};
+
+class SpeechBubble final : public engine::Object {
+ public:
+  explicit SpeechBubble(int table) : table_(table) {}
+  void on_create(engine::World& world) override;
+  void on_tap(engine::World& world, double x, double y) override;
+
+ private:
+  int table_;
+};
+
+class PatienceBar final : public engine::Object {
+ public:
+  explicit PatienceBar(int table) : table_(table) {}
+  void on_create(engine::World& world) override;
+
+ private:
+  int table_;
+};
+
+class OrderIcon final : public engine::Object {
+ public:
+  explicit OrderIcon(int /*member*/) {}
+  void on_create(engine::World& world) override;
+};
+
+}  // namespace restaurant

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/object.hpp"
+#include "engine/world.hpp"
+
+namespace restaurant {
+
+// What a tap on the pause button does: through the floor gate, and only while running, the
+// whole floor stands still behind the pause panel. Losing the window's focus goes the same way.
+void press_pause(engine::World& world);
+
+// Whether the floor's pause button is there and would take a tap now.
+bool pause_available(const engine::World& world);
+
+class PauseButton final : public engine::Object {
+ public:
+  void on_tap(engine::World& world, double x, double y) override;
+};
+
+// Stands alone, with the sound board, while the floor is frozen; a tap anywhere on it resumes.
+class PausePanel final : public engine::Object {
+ public:
+  void on_tap(engine::World& world, double x, double y) override;
+};
+
+// The floor's picture by the day's group of four days; every tap on the floor sparkles.
+class FloorBackground final : public engine::Object {
+ public:
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+  void on_tap(engine::World& world, double x, double y) override;
+};
+
+}  // namespace restaurant

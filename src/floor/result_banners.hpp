@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/object.hpp"
+
+namespace restaurant {
+
+// The day won: the game moves on to the next day, the progress is saved and posted, and a tap
+// on the banner at rest leads to the next scene.
+class LevelCompleted final : public engine::Object {
+ public:
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+  void on_tap(engine::World& world, double x, double y) override;
+  void write_vars(engine::ValueWriter& out) const override;
+
+  double game_over = 0;  // 1 once the last day is completed
+};
+
+// The day lost: nothing changes, and a tap on the banner at rest plays the same day again.
+class LevelFailed final : public engine::Object {
+ public:
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+  void on_tap(engine::World& world, double x, double y) override;
+};
+
+}  // namespace restaurant

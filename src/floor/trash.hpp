@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/object.hpp"
+
+namespace restaurant {
+
+// basura: empties the whole tray; what was on it is lost.
+class Trash final : public engine::Object {
+ public:
+  void on_tap(engine::World& world, double x, double y) override;
+  void on_timer(engine::World& world, int timer) override;
+};
+
+}  // namespace restaurant

@@ -1,0 +1,74 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include "platform/headless/headless.hpp"
+
+namespace platform::sdl {
+
+SdlAudio::SdlAudio(std::filesystem::path sound_dir, Log& log)
+    : sound_dir_(std::move(sound_dir)), log_(log) {
+  Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  // Channels still reading a chunk must stop before it is freed.
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& stem) {
+  if (const auto it = chunks_.find(stem); it != chunks_.end()) return it->second.get();
+  const auto file = sound_dir_ / (stem + ".wav");
+  ChunkPtr loaded(Mix_LoadWAV(file.string().c_str()));
+  if (!loaded) {
+    log_.line("cannot load sound " + file.string() + " (" + Mix_GetError() + "): it stays silent");
+  }
+  return chunks_.emplace(stem, std::move(loaded)).first->second.get();
+}
+
+void SdlAudio::play(const std::string& stem, bool loop) {
+  Mix_Chunk* sound = chunk(stem);
+  if (!sound) return;
+  const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+  if (channel < 0) {
+    if (!said_busy_) log_.line("every sound channel is busy: '" + stem + "' is skipped");
+    said_busy_ = true;
+    return;
+  }
+  // Started while the window is away: it waits with the others.
+  if (paused_) Mix_Pause(channel);
+}
+
+void SdlAudio::stop(const std::string& stem) {
+  const auto it = chunks_.find(stem);
+  if (it == chunks_.end() || !it->second) return;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int c = 0; c < channels; ++c) {
+    if (Mix_Playing(c) && Mix_GetChunk(c) == it->second.get()) Mix_HaltChannel(c);
+  }
+}
+
+void SdlAudio::set_paused(bool paused) {
+  paused_ = paused;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
+std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log.line(std::string("no audio device: running silent (") + SDL_GetError() + ")");
+    return std::make_unique<headless::SilentAudio>();
+  }
+  if (Mix_OpenAudio(SdlAudio::kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log.line(std::string("no audio device: running silent (") + Mix_GetError() + ")");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<headless::SilentAudio>();
+  }
+  return std::make_unique<SdlAudio>(sound_dir, log);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace platform::sdl {
+
+// The game's sounds through SDL_mixer, each loaded from <sound dir>/<stem>.wav on first play.
+// Many channels, so that a sound can overlap itself (two customers greeting at once).
+class SdlAudio final : public Audio {
+ public:
+  static constexpr int kChannels = 32;
+  static constexpr int kFrequency = 44100;
+
+  // Use open_audio(): this expects the mixer to be open already and closes it when done.
+  SdlAudio(std::filesystem::path sound_dir, Log& log);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void play(const std::string& stem, bool loop) override;
+  void stop(const std::string& stem) override;
+  void set_paused(bool paused) override;
+
+ private:
+  // Null, said once, when the file is missing or unreadable.
+  Mix_Chunk* chunk(const std::string& stem);
+
+  std::filesystem::path sound_dir_;
+  Log& log_;
+  std::unordered_map<std::string, ChunkPtr> chunks_;  // a null entry: tried and failed
+  bool paused_ = false;
+  bool said_busy_ = false;
+};
+
+// The sound device if there is one, else a silent stand-in, after one line saying why.
+std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log);
+
+}  // namespace platform::sdl

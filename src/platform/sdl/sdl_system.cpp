@@ -1,0 +1,60 @@
+#include "platform/sdl/sdl_system.hpp"
+
+#include <SDL_image.h>
+
+#include <system_error>
+
+namespace platform::sdl {
+
+std::unique_ptr<VideoSystem> VideoSystem::start(std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the font library: ") + TTF_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  // PNG for screenshots; the SVG reader needs no start-up.
+  IMG_Init(IMG_INIT_PNG);
+  return std::unique_ptr<VideoSystem>(new VideoSystem());
+}
+
+VideoSystem::~VideoSystem() {
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log& log) {
+  const Uint32 extra = choice.target_textures ? SDL_RENDERER_TARGETTEXTURE : 0;
+  Uint32 accelerated = SDL_RENDERER_ACCELERATED | extra;
+  if (choice.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+  if (!choice.software_only) {
+    if (RendererPtr r{SDL_CreateRenderer(window, -1, accelerated)}) return r;
+    log.line(std::string("no accelerated drawing (") + SDL_GetError() + "): drawing in software");
+  }
+  if (choice.software_only) {
+    // Otherwise SDL may start OpenGL just to show the software renderer's pixels, which is
+    // slow to start and, on some drivers, never gives its memory back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  if (RendererPtr r{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | extra)}) return r;
+  log.line(std::string("cannot draw in this window: ") + SDL_GetError());
+  return nullptr;
+}
+
+std::filesystem::path find_dir(const std::filesystem::path& built_in,
+                               const std::string& beside_binary) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(built_in, ec)) return built_in;
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path dir = std::filesystem::path(base) / beside_binary;
+    SDL_free(base);
+    return dir;
+  }
+  return built_in;
+}
+
+}  // namespace platform::sdl

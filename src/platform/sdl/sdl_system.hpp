@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace platform::sdl {
+
+// SDL's video and events, with the picture and font libraries, for as long as it lives. Sound
+// is started apart (open_audio), so that a machine without one still shows the game.
+class VideoSystem {
+ public:
+  // Null, with `error` saying why, when there is no display to show anything on.
+  static std::unique_ptr<VideoSystem> start(std::string& error);
+  ~VideoSystem();
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+
+ private:
+  VideoSystem() = default;
+};
+
+struct RendererChoice {
+  bool vsync = false;          // present waits for the display's refresh
+  bool software_only = false;  // the same pixels on every machine
+  bool target_textures = false;
+};
+
+// An accelerated renderer if the machine has one and it is wanted, else the software one.
+// Null, with the reason logged, when neither can be made.
+RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log& log);
+
+// `built_in` when it exists (a build run in place), else `beside_binary` under the folder of the
+// executable (an installed game).
+std::filesystem::path find_dir(const std::filesystem::path& built_in,
+                               const std::string& beside_binary);
+
+}  // namespace platform::sdl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/object.hpp"
+
+namespace screens {
+
+// The game-completed banner: pops in, starts the applause and then breathes.
+class CompletedBanner final : public engine::Object {
+ public:
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+  void on_step(engine::World& world) override;
+  void write_vars(engine::ValueWriter& out) const override;
+
+ private:
+  void breathe();
+
+  double bucle_ = 0;
+  double vel_ = 0;
+  double dir_alto_ = 0;
+  double dir_ancho_ = 0;
+};
+
+// The jumping girl: a tap ends the celebration and goes back to the menu.
+class JumpingGirl final : public engine::Object {
+ public:
+  void on_create(engine::World& world) override;
+  void on_tap(engine::World& world, double x, double y) override;
+};
+
+}  // namespace screens

@@ -1,0 +1,58 @@
+#include "screens/menu_play.hpp"
+
+#include "audio/sound_board.hpp"
+#include "core/globals.hpp"
+#include "core/saved_data.hpp"
+#include "core/scene_flow.hpp"
+#include "screens/menu_pop_in.hpp"
+
+namespace screens {
+
+namespace {
+void ask_for_rating_once(engine::World& world) {
+  core::Globals& g = core::globals(world);
+  if (g.veces_jugado != kRatingLaunch) return;
+  // Counted past seven first, so that no later visit or launch asks again.
+  g.veces_jugado = kRatingLaunch + 1;
+  core::save_launch_count(world);
+  world.rating_prompt("Thanks for playing the game! Why not rate me?", "Okay!", "Not Today!",
+                      g.srate);
+}
+}  // namespace
+
+void PlayButton::on_create(engine::World& world) {
+  // Whatever played where the player came from ends when the menu starts.
+  world.stop_sound("aplausos_largos_game_completed");
+  audio::stop_day_musics(world);
+  schedule_pop_in(*this);
+  arm(kMenuMusicTimer, kMenuMusicStart);
+}
+
+void PlayButton::on_timer(engine::World& world, int timer) {
+  switch (timer) {
+    case kClingTimer:
+      cling(world);
+      break;
+    case kMenuMusicTimer:
+      audio::play_cue(world, "musica_menu", true);
+      ask_for_rating_once(world);
+      break;
+    case kClickTimer:
+      audio::play_cue(world, "click");
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayButton::on_tap(engine::World& world, double, double) {
+  if (!has_size(*this)) return;
+  world.stop_sound("musica_menu");
+  core::Globals& g = core::globals(world);
+  g.eula = 1;
+  core::save_eula(world);
+  arm(kClickTimer, 1);
+  core::ir_a_room(world, core::kRoomGame);
+}
+
+}  // namespace screens

@@ -1,0 +1,78 @@
+#include "screens/new_recipe.hpp"
+
+#include "core/day_table.hpp"
+#include "core/globals.hpp"
+#include "core/scene_flow.hpp"
+
+namespace screens {
+
+namespace {
+int todays_new_dish(engine::World& world) {
+  return core::new_dish_on(core::globals(world).nivel);
+}
+
+void cue(engine::World& world, const char* stem) {
+  if (core::globals(world).musica == 1) world.play_sound(stem);
+}
+}  // namespace
+
+void NewRecipeStarter::on_create(engine::World&) {
+  arm(0, 60);
+}
+
+void NewRecipeStarter::on_timer(engine::World& world, int timer) {
+  if (timer != 0) return;
+  if (todays_new_dish(world) != 0) {
+    world.create("cartel_new_recipe", kNewRecipeX, kNewRecipeY);
+  } else {
+    core::ir_a_room(world, core::kRoomGame);
+  }
+}
+
+void NewRecipeBanner::on_create(engine::World&) {
+  scale(0.5, 0.5, 1, 1, 60, engine::Ease::Pop);
+  fade(0, 1, 60, engine::Ease::Pop);
+  arm(2, 1);
+  arm(1, 17);
+}
+
+void NewRecipeBanner::on_timer(engine::World& world, int timer) {
+  switch (timer) {
+    case 0:
+      core::ir_a_room(world, core::kRoomGame);
+      break;
+    case 1:
+      if (const int dish = todays_new_dish(world)) {
+        world.create(recipe_card_kind(dish), kNewRecipeX, kNewRecipeY);
+      }
+      break;
+    case 2:
+      cue(world, "new_recipe");
+      break;
+    case 3:
+      cue(world, "click");
+      break;
+    default:
+      break;
+  }
+}
+
+void NewRecipeBanner::on_tap(engine::World& world, double, double) {
+  // Still growing: the player has not seen it yet.
+  if (xscale < 1) return;
+  arm(3, 1);
+  scale(1, 1, 0, 0, 40, engine::Ease::ExpoOut);
+  arm(0, 45);
+  if (const int dish = todays_new_dish(world)) {
+    for (engine::Object* card : world.all(recipe_card_kind(dish))) {
+      card->fade(1, 0, 40, engine::Ease::ExpoOut);
+    }
+  }
+}
+
+void RecipeCard::on_create(engine::World&) {
+  scale(0.5, 0.5, 1, 1, 60, engine::Ease::Pop);
+  fade(0, 1, 60, engine::Ease::Pop);
+}
+
+}  // namespace screens

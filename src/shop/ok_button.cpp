@@ -1,0 +1,37 @@
+#include <cstddef>
+#include <string>
+
+#include "core/globals.hpp"
+#include "shop/controls.hpp"
+#include "shop/items.hpp"
+#include "shop/names.hpp"
+#include "shop/panel.hpp"
+
+namespace shop {
+
+namespace {
+// Station frames by portions held: 3 shows frame 0, 2 frame 1, 1 frame 2.
+double station_frame(double portions) {
+  return 3 - portions;
+}
+}  // namespace
+
+void OkButton::on_tap(engine::World& world, double, double) {
+  core::Globals& g = core::globals(world);
+  for (int dish = 1; dish <= kRestockDishes; ++dish) {
+    const double basket = g.compra[static_cast<std::size_t>(dish)];
+    if (!(basket > 0)) continue;
+    const std::string station = station_kind(dish);
+    // A locked dish's basket holds its untouched stock: its station stays hidden.
+    if (g.nivel >= item_row(dish).day) {
+      for (engine::Object* o : world.all(station)) o->visible = true;
+    }
+    world.destroy(placeholder_kind(dish));
+    g.total_comida[static_cast<std::size_t>(dish)] = basket;
+    for (engine::Object* o : world.all(station)) o->frame = station_frame(basket);
+  }
+  g.score -= g.importe_comprado;
+  world.arm(kPanel, RestockPanel::kCloseTimer, 1);
+}
+
+}  // namespace shop

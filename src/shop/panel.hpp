@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/object.hpp"
+
+namespace shop {
+
+// The restock panel: pops open, lays out its controls and items, sparkles on every purchase
+// and takes everything away when it closes.
+class RestockPanel final : public engine::Object {
+ public:
+  // Timer 0 closes the panel, 1 sparkles after a purchase, 2 lays out the controls.
+  static constexpr int kCloseTimer = 0;
+  static constexpr int kSparkleTimer = 1;
+  static constexpr int kLayoutTimer = 2;
+
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+
+ private:
+  void lay_out(engine::World& world);
+  void sparkle(engine::World& world);
+  void close(engine::World& world);
+};
+
+}  // namespace shop

@@ -1,0 +1,22 @@
+#include "shop/telephone.hpp"
+
+#include "core/globals.hpp"
+#include "shop/names.hpp"
+
+namespace shop {
+
+void Telephone::on_tap(engine::World& world, double, double) {
+  // It stands in the new-recipe scene as scenery only.
+  if (world.scene_name() == "room_new_recipe") return;
+  if (world.exists(kPanel) || world.exists("level_failed") || world.exists("level_completed")) {
+    return;
+  }
+  arm(0, 1);
+  world.create(kPanel, kPanelX, kPanelY);
+}
+
+void Telephone::on_timer(engine::World& world, int timer) {
+  if (timer == 0 && core::globals(world).musica == 1) world.play_sound("riiiiing");
+}
+
+}  // namespace shop

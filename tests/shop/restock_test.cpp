@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/layout.hpp"
+#include "shop/names.hpp"
+#include "support/game_world.hpp"
+
+namespace {
+
+using testing_support::GameWorld;
+
+const std::set<std::string> kSparkleColours{"0x00FFFF", "0xFF00FF", "0x00FF00", "0xC0C0C0",
+                                            "0xFFA040", "0xFF0000", "0xFFFFFF", "0xFFFF00"};
+
+constexpr std::array<double, 12> kFullStock{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+
+struct Burst {
+  std::string size, color;
+  double x = 0, y = 0;
+};
+
+// A floor day with the restock panel at hand, sound on.
+class Floor {
+ public:
+  Floor(int day, const std::array<double, 12>& stock, double score = 500) {
+    game.start_day(day);
+    game.step();
+    g().musica = 1;
+    g().score = score;
+    g().nuevos_puntos = 0;
+    for (size_t d = 1; d <= 12; ++d) g().total_comida[d] = stock[d - 1];
+    g().indicador_cantidad.fill(0);
+  }
+
+  // Taps the telephone; returns the step that took the tap.
+  std::uint64_t tap_telephone() {
+    game.tap(core::kTelephoneX, core::kTelephoneY);
+    game.step();
+    return now();
+  }
+  // Opens the panel and waits for its controls.
+  void open_panel() {
+    tap_telephone();
+    game.step(10);
+  }
+  // Taps the first object of a kind at its origin; returns the step that took the tap.
+  std::uint64_t tap(const std::string& kind) {
+    engine::Object* o = game.find(kind);
+    EXPECT_NE(o, nullptr) << kind;
+    if (o) game.tap(*o);
+    game.step();
+    return now();
+  }
+  std::uint64_t tap_item(int dish) { return tap(shop::item_kind(dish)); }
+
+  engine::Object* indicator_of(int dish) {
+    return game.world().get(
+        static_cast<engine::ObjectId>(g().indicador_cantidad[static_cast<size_t>(dish)]));
+  }
+  // The number the balance label writes this frame.
+  std::string balance_text() {
+    const engine::Object* label = game.find(std::string(shop::kBalanceLabel));
+    if (!label) return {};
+    std::string text;
+    for (const auto& glyph : game.world().draw().texts) {
+      if (glyph.y == label->y && glyph.x >= label->x && glyph.x < label->x + 300) {
+        text += static_cast<char>(32 + glyph.frame);
+      }
+    }
+    return text;
+  }
+  std::vector<Burst> rings_in(std::uint64_t step) const {
+    std::vector<Burst> out;
+    for (const auto& e : game.events()) {
+      if (e.step != step || e.type != "effect") continue;
+      Burst b;
+      bool ring = false;
+      for (const auto& f : e.fields) {
+        if (f.name == "effect") ring = std::get<std::string>(f.value) == "ring";
+        if (f.name == "size") b.size = std::get<std::string>(f.value);
+        if (f.name == "color") b.color = std::get<std::string>(f.value);
+        if (f.name == "x") b.x = std::get<double>(f.value);
+        if (f.name == "y") b.y = std::get<double>(f.value);
+      }
+      if (ring) out.push_back(b);
+    }
+    return out;
+  }
+  bool panel_parts_gone() {
+    for (const char* kind : {"cartel_comprar", "cerrar_cartel_comprar", "ok_cartel_comprar",
+                             "label_score_compras", "cantidad_comida"}) {
+      if (game.exists(kind)) return false;
+    }
+    for (int dish = 1; dish <= 12; ++dish) {
+      if (game.exists(shop::item_kind(dish))) return false;
+      if (g().indicador_cantidad[static_cast<size_t>(dish)] != 0) return false;
+    }
+    return true;
+  }
+  bool registered(const std::string& kind) { return game.world().kind_id(kind) >= 0; }
+  std::uint64_t now() { return game.world().steps(); }
+  core::Globals& g() { return game.g(); }
+
+  GameWorld game{3};
+};
+
+TEST(RestockTest, PanelPopsOpenAndLaysOutItsControlsTenStepsLater) {
+  Floor floor(1, {1, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+  auto& g = floor.g();
+  g.importe_comprado = 99;
+  const auto opened = floor.tap_telephone();
+  const engine::Object* panel = floor.game.find("cartel_comprar");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->x, 427);
+  EXPECT_EQ(panel->y, 240);
+  EXPECT_EQ(panel->xscale, 0);
+  EXPECT_EQ(g.importe_comprado, 0);
+  for (size_t d = 1; d <= 12; ++d) EXPECT_EQ(g.compra[d], g.total_comida[d]) << d;
+
+  floor.game.step(9);
+  EXPECT_FALSE(floor.game.exists("ok_cartel_comprar"));
+  EXPECT_EQ(floor.game.plays_of("riiiiing"), std::vector<std::uint64_t>{opened + 1});
+  floor.game.step();
+  struct Placed {
+    const char* kind;
+    double x, y;
+  };
+  for (const Placed p :
+       {Placed{"cerrar_cartel_comprar", 837, 31}, Placed{"ok_cartel_comprar", 816, 421},
+        Placed{"label_score_compras", 155, 422}, Placed{"comprar_comida1", 128, 96},
+        Placed{"comprar_comida2", 320, 96}, Placed{"comprar_comida3", 512, 96}}) {
+    const engine::Object* o = floor.game.find(p.kind);
+    ASSERT_NE(o, nullptr) << p.kind;
+    EXPECT_EQ(o->x, p.x) << p.kind;
+    EXPECT_EQ(o->y, p.y) << p.kind;
+  }
+  EXPECT_FALSE(floor.game.exists("comprar_comida4"));
+  for (int dish = 1; dish <= 3; ++dish) {
+    const engine::Object* item = floor.game.find(shop::item_kind(dish));
+    const engine::Object* indicator = floor.indicator_of(dish);
+    ASSERT_NE(indicator, nullptr) << dish;
+    EXPECT_EQ(indicator->kind_name(), "cantidad_comida");
+    EXPECT_EQ(indicator->x, item->x + 40);
+    EXPECT_EQ(indicator->y, item->y + 35);
+    EXPECT_EQ(indicator->frame, g.total_comida[static_cast<size_t>(dish)]);
+    EXPECT_EQ(indicator->frame_speed, 0);
+  }
+  EXPECT_EQ(g.indicador_cantidad[4], 0);
+
+  floor.game.step(10);
+  EXPECT_EQ(panel->xscale, 1);
+  EXPECT_EQ(panel->yscale, 1);
+}
+
+TEST(RestockTest, ItemsAreOfferedFromTheirDishesUnlockDays) {
+  struct Case {
+    int day, last_item;
+  };
+  for (const Case c : {Case{1, 3}, Case{2, 4}, Case{5, 5}, Case{6, 6}, Case{9, 7}, Case{11, 8},
+                       Case{13, 9}, Case{16, 10}, Case{18, 11}, Case{20, 12}}) {
+    Floor floor(c.day, kFullStock);
+    floor.open_panel();
+    for (int dish = 1; dish <= 12; ++dish) {
+      EXPECT_EQ(floor.game.exists(shop::item_kind(dish)), dish <= c.last_item)
+          << "day " << c.day << " dish " << dish;
+    }
+  }
+  // Where the last row stands: two items lower than the two before them.
+  Floor floor(20, kFullStock);
+  floor.open_panel();
+  struct Spot {
+    int dish;
+    double x, y;
+  };
+  for (const Spot s : {Spot{4, 688, 96}, Spot{5, 128, 224}, Spot{8, 688, 224}, Spot{9, 128, 336},
+                       Spot{10, 320, 336}, Spot{11, 512, 352}, Spot{12, 688, 352}}) {
+    const engine::Object* item = floor.game.find(shop::item_kind(s.dish));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->x, s.x) << s.dish;
+    EXPECT_EQ(item->y, s.y) << s.dish;
+  }
+}
+
+TEST(RestockTest, EachTapAddsOnePortionAtTheItemsPriceUpToThree) {
+  Floor floor(19, {1, 3, 3, 3, 3, 3, 3, 0, 3, 3, 2, 3});
+  floor.open_panel();
+  auto& g = floor.g();
+  struct Case {
+    int dish;
+    double basket_after;  // 3 means a further tap is refused
+    bool accepted;
+    double cost_after;
+  };
+  const Case cases[] = {
+      {1, 2, true, 15},  {1, 3, true, 30},  {1, 3, false, 30},  // dish 1 from 1 portion
+      {4, 3, false, 30},                                        // full station: nothing to buy
+      {8, 1, true, 35},  {8, 2, true, 40},  {8, 3, true, 45},
+      {8, 3, false, 45}, {11, 3, true, 50}, {11, 3, false, 50},
+  };
+  for (const Case& c : cases) {
+    const auto tapped = floor.tap_item(c.dish);
+    const engine::Object* item = floor.game.find(shop::item_kind(c.dish));
+    EXPECT_EQ(g.compra[static_cast<size_t>(c.dish)], c.basket_after) << c.dish;
+    EXPECT_EQ(g.importe_comprado, c.cost_after) << c.dish;
+    EXPECT_EQ(floor.indicator_of(c.dish)->frame, c.basket_after) << c.dish;
+    EXPECT_EQ(item->xscale, c.accepted ? 1.15 : 1) << c.dish;
+    floor.game.step();
+    EXPECT_EQ(item->xscale, 1);
+    const auto clings = floor.game.plays_of("cling_money");
+    const bool cling_now = !clings.empty() && clings.back() == tapped + 1;
+    EXPECT_EQ(cling_now, c.accepted) << c.dish;
+    const auto rings = floor.rings_in(tapped + 1);
+    ASSERT_EQ(rings.size(), c.accepted ? 1u : 0u) << c.dish;
+    if (c.accepted) {
+      EXPECT_EQ(rings[0].size, "large");
+      EXPECT_EQ(rings[0].x, item->x);
+      EXPECT_EQ(rings[0].y, item->y);
+      EXPECT_TRUE(kSparkleColours.contains(rings[0].color)) << rings[0].color;
+    }
+  }
+  EXPECT_EQ(g.score, 500);  // nothing is charged before OK
+}
+
+TEST(RestockTest, BalanceMayGoNegativeAndOkTakesTheScoreBelowZero) {
+  Floor floor(1, {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 20);
+  floor.open_panel();
+  EXPECT_EQ(floor.balance_text(), "20");
+  for (int i = 0; i < 3; ++i) floor.tap_item(1);
+  EXPECT_EQ(floor.g().importe_comprado, 45);
+  EXPECT_EQ(floor.balance_text(), "-25");
+  // Points still coming in move the balance while the panel is open.
+  floor.g().score = 60;
+  EXPECT_EQ(floor.balance_text(), "15");
+  floor.g().score = 20;
+
+  floor.tap("ok_cartel_comprar");
+  EXPECT_EQ(floor.g().score, -25);
+  EXPECT_EQ(floor.g().total_comida[1], 3);
+  EXPECT_TRUE(floor.game.exists("cartel_comprar"));
+  floor.game.step();
+  EXPECT_TRUE(floor.panel_parts_gone());
+  EXPECT_EQ(floor.g().score, -25);
+}
+
+TEST(RestockTest, OkRewritesTheStockOfEveryDishWithABasket) {
+  // Day 6: dishes 1..6 are offered, 7..12 are locked and keep the day's three portions.
+  Floor floor(6, {0, 1, 3, 0, 2, 1, 3, 3, 3, 3, 3, 3});
+  floor.open_panel();
+  floor.tap_item(1);
+  floor.tap_item(5);
+  floor.tap("ok_cartel_comprar");
+  const std::array<double, 12> expected{1, 1, 3, 0, 3, 1, 3, 3, 3, 3, 3, 3};
+  for (size_t d = 1; d <= 12; ++d) EXPECT_EQ(floor.g().total_comida[d], expected[d - 1]) << d;
+  EXPECT_EQ(floor.g().score, 500 - 15 - 10);
+}
+
+TEST(RestockTest, OkShowsUnlockedStationsDropsTheirPlaceholdersAndSetsTheirFrames) {
+  Floor floor(6, {0, 1, 3, 0, 2, 1, 3, 3, 3, 3, 3, 3});
+  if (!floor.registered("comida1") || !floor.registered("comida1_parpa")) {
+    GTEST_SKIP() << "the stations are not built yet";
+  }
+  auto& world = floor.game.world();
+  auto station = [&](int dish) { return floor.game.find(shop::station_kind(dish)); };
+  // Stations 1 and 4 ran out: hidden, each with its placeholder blinking in its place.
+  for (int dish : {1, 4}) {
+    station(dish)->visible = false;
+    world.create(shop::placeholder_kind(dish), station(dish)->x, station(dish)->y);
+  }
+  station(2)->frame = 0;  // a stale frame that OK must put right
+  floor.open_panel();
+  floor.tap_item(1);
+  floor.tap("ok_cartel_comprar");
+
+  struct Expect {
+    int dish;
+    bool visible, placeholder;
+    double frame;
+  };
+  for (const Expect e :
+       {Expect{1, true, false, 2}, Expect{2, true, false, 2}, Expect{3, true, false, 0},
+        Expect{4, false, true, -1}, Expect{5, true, false, 1}, Expect{6, true, false, 2},
+        Expect{7, false, false, 0}, Expect{12, false, false, 0}}) {
+    ASSERT_NE(station(e.dish), nullptr) << e.dish;
+    EXPECT_EQ(station(e.dish)->visible, e.visible) << e.dish;
+    EXPECT_EQ(floor.game.exists(shop::placeholder_kind(e.dish)), e.placeholder) << e.dish;
+    if (e.frame >= 0) {
+      EXPECT_EQ(station(e.dish)->frame, e.frame) << e.dish;
+    }
+  }
+}
+
+TEST(RestockTest, CloseButtonLeavesWithoutCharging) {
+  Floor floor(3, {0, 2, 3, 3, 1, 3, 3, 3, 3, 3, 3, 3});
+  floor.open_panel();
+  floor.tap_item(1);
+  floor.tap_item(5);
+  const auto closed = floor.tap("cerrar_cartel_comprar");
+  EXPECT_TRUE(floor.game.exists("cartel_comprar"));
+  floor.game.step();
+  EXPECT_EQ(floor.now(), closed + 1);
+  EXPECT_TRUE(floor.panel_parts_gone());
+  EXPECT_EQ(floor.g().score, 500);
+  EXPECT_EQ(floor.g().total_comida[1], 0);
+  EXPECT_EQ(floor.g().total_comida[5], 1);
+
+  // The next opening starts again from the stock, at no cost.
+  floor.open_panel();
+  EXPECT_EQ(floor.g().compra[1], 0);
+  EXPECT_EQ(floor.g().compra[5], 1);
+  EXPECT_EQ(floor.g().importe_comprado, 0);
+}
+
+TEST(RestockTest, DayEndingWhileThePanelIsOpenFadesItAndClosesItWithoutCharge) {
+  struct Case {
+    const char* tapped;  // a control tapped 5 steps into the fade, or nothing
+    int closes_after;
+    double basket, stock, score;
+  };
+  for (const Case c :
+       {Case{nullptr, 15, 2, 1, 500}, Case{"comprar_comida1", 15, 3, 1, 500},
+        Case{"ok_cartel_comprar", 6, 2, 2, 485}, Case{"cerrar_cartel_comprar", 6, 2, 1, 500}}) {
+    const std::string name = c.tapped ? c.tapped : "nothing";
+    Floor floor(1, {1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    floor.open_panel();
+    floor.tap_item(1);
+    // What a day-result banner does to an open panel.
+    engine::Object* panel = floor.game.find("cartel_comprar");
+    panel->fade(1, 0, 15, engine::Ease::Linear);
+    panel->arm(0, 15);
+    floor.game.step(4);
+    if (c.tapped) {
+      floor.tap(c.tapped);
+    } else {
+      floor.game.step();
+    }
+    for (int k = 5; k < c.closes_after; ++k) {
+      ASSERT_TRUE(floor.game.exists("cartel_comprar")) << name << " " << k;
+      EXPECT_DOUBLE_EQ(panel->alpha, 1 - k / 15.0) << name;
+      EXPECT_EQ(floor.game.find("ok_cartel_comprar")->alpha, 1) << name;
+      EXPECT_EQ(floor.game.find("comprar_comida1")->alpha, 1) << name;
+      floor.game.step();
+    }
+    EXPECT_TRUE(floor.panel_parts_gone()) << name;
+    EXPECT_EQ(floor.g().compra[1], c.basket) << name;
+    EXPECT_EQ(floor.g().total_comida[1], c.stock) << name;
+    EXPECT_EQ(floor.g().score, c.score) << name;
+  }
+}
+
+TEST(RestockTest, DayFailedBannerClosesAnOpenPanelFifteenStepsLater) {
+  Floor floor(1, {2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+  if (!floor.registered("level_failed")) GTEST_SKIP() << "the day result is not built yet";
+  floor.open_panel();
+  floor.tap_item(1);
+  floor.game.world().create("level_failed", 1054, 240);
+  floor.game.step(14);
+  EXPECT_TRUE(floor.game.exists("cartel_comprar"));
+  floor.game.step();
+  EXPECT_TRUE(floor.panel_parts_gone());
+  EXPECT_EQ(floor.g().score, 500);
+  EXPECT_EQ(floor.g().total_comida[1], 2);
+}
+
+TEST(RestockTest, TelephoneRefusesWhileThePanelOrADayResultStands) {
+  Floor floor(1, kFullStock);
+  floor.open_panel();
+  const auto first = floor.game.find("cartel_comprar")->id();
+  floor.tap_telephone();
+  floor.game.step();
+  EXPECT_EQ(floor.game.world().all("cartel_comprar").size(), 1u);
+  EXPECT_EQ(floor.game.find("cartel_comprar")->id(), first);
+  EXPECT_EQ(floor.game.plays_of("riiiiing").size(), 1u);
+
+  for (const char* banner : {"level_failed", "level_completed"}) {
+    Floor ended(4, kFullStock);
+    if (!ended.registered(banner)) continue;
+    ended.game.world().create(banner, 1054, 240);
+    ended.game.step();
+    ended.tap_telephone();
+    ended.game.step();
+    EXPECT_FALSE(ended.game.exists("cartel_comprar")) << banner;
+    EXPECT_TRUE(ended.game.plays_of("riiiiing").empty()) << banner;
+  }
+}
+
+TEST(RestockTest, TelephoneOpensSilentlyWithTheSoundOff) {
+  Floor floor(1, kFullStock);
+  floor.g().musica = 0;
+  floor.open_panel();
+  EXPECT_TRUE(floor.game.exists("ok_cartel_comprar"));
+  floor.tap_item(1);
+  floor.tap("cerrar_cartel_comprar");
+  EXPECT_TRUE(floor.game.plays_of("riiiiing").empty());
+  EXPECT_TRUE(floor.game.plays_of("cling_money").empty());
+}
+
+TEST(RestockTest, TelephoneIsOnlySceneryOnTheNewRecipeScreen) {
+  GameWorld game;
+  game.boot();
+  game.g().nivel = 2;
+  game.world().start("room_new_recipe");
+  ASSERT_TRUE(game.exists("telefono"));
+  game.tap(core::kTelephoneX, core::kTelephoneY);
+  game.step(2);
+  EXPECT_FALSE(game.exists("cartel_comprar"));
+  EXPECT_TRUE(game.plays_of("riiiiing").empty());
+}
+
+}  // namespace
