@@ -62,6 +62,15 @@ TEST_F(ObjectTest, TapReachesEveryActiveObjectUnderThePointHiddenOnesIncluded) {
   EXPECT_TRUE(far->taps.empty());
 }
 
+TEST_F(ObjectTest, APictureScaledToNothingTakesNoTap) {
+  auto* o = bare.world->create_as<Tappable>("box", 50, 50);
+  o->xscale = 0;
+  o->yscale = 0;
+  bare.world->queue_tap(50, 50);
+  bare.steps(1);
+  EXPECT_TRUE(o->taps.empty());
+}
+
 TEST_F(ObjectTest, BoxFollowsOriginScaleAndMirroring) {
   auto* o = bare.world->create("box", 100, 50);
   o->xscale = -2;
