@@ -26,7 +26,7 @@ std::vector<Placement> menu_scene() {
       {"btn_achievements", 704, 418, {}},
       {"btn_leaderboard", 790, 418, {}},
       {"btn_play", 427, 320, {}},
-      {"cambiar_dia_desde_menu", 680, 300, {}},
+      {"cambiar_dia_desde_menu", 680, 262, {}},
       {"btn_musica", 790, 60, {}},
   };
   add_curtain_and_back_key(s);

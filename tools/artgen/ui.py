@@ -157,20 +157,14 @@ def btn_menu(d, frame, ctx):
 
 
 def cambiar_dia(d, frame, ctx):
-    # little desk calendar; the day number is printed by the game just below it
-    d.rect(8, 14, 114, 62, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
-    d.rect(8, 10, 114, 62, 12, fill=PAPER, stroke=OUT, sw=2.6)
+    # little desk calendar; the game prints the day number on its page
+    d.rect(8, 14, 114, 66, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
+    d.rect(8, 10, 114, 66, 12, fill=PAPER, stroke=OUT, sw=2.6)
     d.path("M8 40 L8 22 Q8 10 20 10 L110 10 Q122 10 122 22 L122 40 Z", fill=d.cel(RED, 0.7, 0.2), stroke=OUT, sw=2.6)
     for x in (34, 96):
         d.rect(x - 4, 2, 8, 16, 4, fill="#c9d2da", stroke=OUT, sw=2)
     for s, x in ((-1, 20), (1, 110)):
-        d.path(geom.rounded([(x - 5 * s, 48), (x + 5 * s, 56), (x - 5 * s, 64)], 2), fill=ORANGE, stroke=OUT, sw=1.8)
-    # a tiny month grid so the page reads as a calendar
-    for r in range(2):
-        for c in range(6):
-            x, y = 36 + c * 10.5, 47 + r * 10
-            hot = (r, c) == (0, 3)
-            d.rect(x, y, 8, 7, 2, fill=RED if hot else "#efe2cc", stroke=OUT if hot else None, sw=1.2 if hot else None)
+        d.path(geom.rounded([(x - 5 * s, 50), (x + 5 * s, 58), (x - 5 * s, 66)], 2), fill=ORANGE, stroke=OUT, sw=1.8)
     ctx.caption("cambiar_dia_desde_menu", -1, "DAY", 20, WHITE, 65, 26)
 
 
