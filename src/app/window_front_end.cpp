@@ -146,7 +146,7 @@ class GameWindow {
 
 int play_in_window(const Options& options) {
   std::string error;
-  const auto video = sdl::VideoSystem::start(error);
+  const auto video = sdl::VideoSystem::start(error, true);
   if (!video) {
     std::cerr << "trayrush: no display available: " << error << '\n';
     return 1;

@@ -6,9 +6,26 @@
 
 namespace platform::sdl {
 
-std::unique_ptr<VideoSystem> VideoSystem::start(std::string& error) {
+namespace {
+// False when SDL fell back to a driver that shows nothing, unless that driver was asked for.
+bool on_a_screen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && std::string(asked).find(name) != std::string::npos;
+}
+}  // namespace
+
+std::unique_ptr<VideoSystem> VideoSystem::start(std::string& error, bool need_screen) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  if (need_screen && !on_a_screen()) {
+    error = "only SDL's off-screen video could start (is DISPLAY or WAYLAND_DISPLAY set?)";
+    SDL_Quit();
     return nullptr;
   }
   if (TTF_Init() != 0) {

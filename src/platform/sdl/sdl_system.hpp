@@ -13,8 +13,10 @@ namespace platform::sdl {
 // is started apart (open_audio), so that a machine without one still shows the game.
 class VideoSystem {
  public:
-  // Null, with `error` saying why, when there is no display to show anything on.
-  static std::unique_ptr<VideoSystem> start(std::string& error);
+  // Null, with `error` saying why, when video cannot start at all. Without a display SDL may
+  // still start on its off-screen driver: enough for pictures in files, not for a player; a front
+  // end that needs a screen says so with `need_screen`.
+  static std::unique_ptr<VideoSystem> start(std::string& error, bool need_screen = false);
   ~VideoSystem();
   VideoSystem(const VideoSystem&) = delete;
   VideoSystem& operator=(const VideoSystem&) = delete;
