@@ -1,0 +1,105 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second of quiet 16-bit mono, enough to still be playing when the test looks.
+void write_wav(const fs::path& file) {
+  const std::uint32_t rate = 44100, samples = rate, bytes = samples * 2;
+  std::ofstream out(file, std::ios::binary);
+  const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  const std::string quiet(bytes, '\0');
+  out.write(quiet.data(), static_cast<std::streamsize>(quiet.size()));
+}
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The dummy driver mixes in real time without a sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    dir = fs::temp_directory_path() / ("trayrush-audio-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    write_wav(dir / "hello.wav");
+    write_wav(dir / "bg.wav");
+    audio = platform::sdl::open_audio(dir, log);
+    if (!dynamic_cast<platform::sdl::SdlAudio*>(audio.get())) GTEST_SKIP() << "no dummy audio";
+  }
+  void TearDown() override {
+    audio.reset();
+    fs::remove_all(dir);
+  }
+
+  fs::path dir;
+  platform::headless::StreamLog log{false};
+  std::unique_ptr<platform::Audio> audio;
+};
+
+TEST_F(SdlAudioTest, VoicesOfOneSoundOverlapAndStopTogether) {
+  audio->play("hello", false);
+  audio->play("hello", false);
+  audio->play("hello", false);
+  audio->play("bg", true);
+  EXPECT_EQ(Mix_Playing(-1), 4);
+  audio->stop("hello");
+  EXPECT_EQ(Mix_Playing(-1), 1);  // the tune plays on
+  audio->stop("bg");
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudioTest, PausingHoldsEveryVoiceAndThoseStartedMeanwhile) {
+  audio->play("bg", true);
+  audio->set_paused(true);
+  audio->play("hello", false);
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  audio->set_paused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SdlAudioTest, AMissingSoundIsSaidOnceAndSkipped) {
+  audio->play("nothing", false);
+  audio->play("nothing", true);
+  audio->stop("nothing");
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("nothing.wav"), std::string::npos);
+}
+
+TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  platform::headless::StreamLog log(false);
+  const auto audio = platform::sdl::open_audio("/nonexistent", log);
+  EXPECT_TRUE(dynamic_cast<platform::headless::SilentAudio*>(audio.get()));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].rfind("no audio device: running silent (", 0), 0u) << log.lines[0];
+  audio->play("hello", false);  // harmless
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
