@@ -77,6 +77,8 @@ class GameWindow {
         }
         break;
       case SDL_FINGERDOWN: {
+        // Likewise a mouse press echoed as a touch.
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         tap_at_window_point(e.tfinger.x * w, e.tfinger.y * h);
@@ -93,16 +95,26 @@ class GameWindow {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          audio_.set_paused(true);
-          core::on_focus_lost(world_);
+          set_focus(false);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          audio_.set_paused(false);
+          set_focus(true);
         }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:  // a phone's home button
+        set_focus(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        set_focus(true);
         break;
       default:
         break;
     }
     return true;
+  }
+
+  void set_focus(bool focused) {
+    audio_.set_paused(!focused);
+    if (!focused) core::on_focus_lost(world_);
   }
 
   int refresh_rate() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.hpp"
+#include "screens/breathing.hpp"
 
 namespace screens {
 
@@ -13,12 +14,8 @@ class CompletedBanner final : public engine::Object {
   void write_vars(engine::ValueWriter& out) const override;
 
  private:
-  void breathe();
-
   double bucle_ = 0;
-  double vel_ = 0;
-  double dir_alto_ = 0;
-  double dir_ancho_ = 0;
+  Breathing breathing_{0.0002};
 };
 
 // The jumping girl: a tap ends the celebration and goes back to the menu.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.hpp"
+#include "screens/breathing.hpp"
 
 namespace screens {
 
@@ -13,12 +14,8 @@ class Title final : public engine::Object {
   void write_vars(engine::ValueWriter& out) const override;
 
  private:
-  void breathe();
-
   double empezar = 0;
-  double vel = 0;
-  double dir_alto = 0;
-  double dir_ancho = 0;
+  Breathing breathing_{0.0001};
 };
 
 }  // namespace screens

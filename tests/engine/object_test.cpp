@@ -9,8 +9,12 @@ namespace {
 struct Tappable : engine::Object {
   std::vector<std::pair<double, double>> taps;
   int steps = 0;
+  int* steps_seen_outside = nullptr;  // outlives the object
   void on_tap(engine::World&, double x, double y) override { taps.emplace_back(x, y); }
-  void on_step(engine::World&) override { ++steps; }
+  void on_step(engine::World&) override {
+    ++steps;
+    if (steps_seen_outside) ++*steps_seen_outside;
+  }
 };
 
 // Destroys every other object in the scene when tapped, and deactivates all if told.
@@ -150,11 +154,12 @@ TEST_F(ObjectTest, SceneChangeTakesEffectAtTheEndOfTheStepAndDiscardsEverything)
   bare.world->start("a");
   ASSERT_EQ(bare.world->all("box").size(), 2u);
   EXPECT_EQ(bare.world->all("box")[1]->depth, 7);
-  auto* extra = bare.world->create_as<Tappable>("box", 0, 0);
+  int extra_steps = 0;
+  bare.world->create_as<Tappable>("box", 0, 0)->steps_seen_outside = &extra_steps;
   bare.world->goto_scene("b");
   EXPECT_EQ(bare.world->scene_name(), "a");
   bare.steps(1);
-  EXPECT_EQ(extra->steps, 1);  // the old scene ran its whole step
+  EXPECT_EQ(extra_steps, 1);  // the old scene ran its whole step
   EXPECT_EQ(bare.world->scene_name(), "b");
   EXPECT_FALSE(bare.world->exists("box"));
 }

@@ -48,14 +48,14 @@ RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log&
   const Uint32 extra = choice.target_textures ? SDL_RENDERER_TARGETTEXTURE : 0;
   Uint32 accelerated = SDL_RENDERER_ACCELERATED | extra;
   if (choice.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
-  if (!choice.software_only) {
-    if (RendererPtr r{SDL_CreateRenderer(window, -1, accelerated)}) return r;
-    log.line(std::string("no accelerated drawing (") + SDL_GetError() + "): drawing in software");
-  }
   if (choice.software_only) {
     // Otherwise SDL may start OpenGL just to show the software renderer's pixels, which is
     // slow to start and, on some drivers, never gives its memory back.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else if (RendererPtr r{SDL_CreateRenderer(window, -1, accelerated)}) {
+    return r;
+  } else {
+    log.line(std::string("no accelerated drawing (") + SDL_GetError() + "): drawing in software");
   }
   if (RendererPtr r{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | extra)}) return r;
   log.line(std::string("cannot draw in this window: ") + SDL_GetError());

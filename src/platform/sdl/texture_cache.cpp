@@ -87,7 +87,8 @@ TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
   if (frames_of.empty()) frames_of.resize(static_cast<size_t>(frames));
   Entry& entry = frames_of[static_cast<size_t>(frame)];
   const double scale = scale_ > 0 ? scale_ : 1;
-  if (!entry.texture || !near(entry.scale, scale)) {
+  // A frame that could not be made at all is tried again only at another scale.
+  if (entry.scale <= 0 || !near(entry.scale, scale)) {
     entry = make(info, frame);
     entry.scale = scale;
   }

@@ -37,7 +37,7 @@ class TextureCache {
   struct Entry {
     TexturePtr texture;
     bool opaque = false;
-    double scale = 0;
+    double scale = 0;  // 0: not made yet
   };
 
   Entry make(const engine::SpriteInfo& info, int frame);

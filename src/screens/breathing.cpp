@@ -1,0 +1,28 @@
+#include "screens/breathing.hpp"
+
+#include <cmath>
+
+namespace screens {
+
+namespace {
+constexpr double kTopSpeed = 0.04;
+constexpr double kPhaseWrap = 360;  // compared with radians as they stand
+}  // namespace
+
+void Breathing::step(engine::Object& picture) {
+  if (vel < kTopSpeed) vel += speed_up;
+  picture.yscale = 1 + std::sin(dir_alto) / 10;
+  dir_alto += vel;
+  if (dir_alto > kPhaseWrap) dir_alto = 1;
+  picture.xscale = 1 + std::cos(dir_ancho) / 16;
+  dir_ancho += vel;
+  if (dir_ancho > kPhaseWrap) dir_ancho = 1;
+}
+
+void Breathing::write_vars(engine::ValueWriter& out) const {
+  out.number("vel", vel);
+  out.number("dir_alto", dir_alto);
+  out.number("dir_ancho", dir_ancho);
+}
+
+}  // namespace screens
