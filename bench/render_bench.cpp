@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/session.hpp"
 #include "app/window_setup.hpp"
+#include "busy_day.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/graphics.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -15,14 +15,14 @@ namespace {
 
 namespace sdl = platform::sdl;
 
-// A hidden window drawn in software at the scene's own size.
+// A hidden window drawn in software, at the scene's size times `zoom`.
 struct Screen {
   std::unique_ptr<sdl::VideoSystem> video;
   sdl::WindowPtr window;
   sdl::RendererPtr renderer;
   platform::headless::StreamLog log{false};
 
-  explicit Screen(benchmark::State& state) {
+  explicit Screen(benchmark::State& state, int zoom = 1) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
     video = sdl::VideoSystem::start(error);
@@ -30,25 +30,12 @@ struct Screen {
       state.SkipWithError(("no video: " + error).c_str());
       return;
     }
-    window.reset(
-        SDL_CreateWindow("bench", 0, 0, app::kSceneWidth, app::kSceneHeight, SDL_WINDOW_HIDDEN));
+    window.reset(SDL_CreateWindow("bench", 0, 0, app::kSceneWidth * zoom, app::kSceneHeight * zoom,
+                                  SDL_WINDOW_HIDDEN));
     if (window) renderer = sdl::make_renderer(window.get(), {.software_only = true}, log);
     if (!renderer) state.SkipWithError("no renderer");
   }
 };
-
-// The busiest scene the game can show so far.
-// TODO(lead): once the floor exists, open day 20 with five customers seated here.
-std::unique_ptr<app::Session> busy_session(platform::Audio& audio, platform::Device& device,
-                                           platform::Log& log) {
-  app::SessionSettings settings;
-  settings.data_dir = std::filesystem::temp_directory_path() / "trayrush-bench";
-  settings.seed = 1;
-  auto session = std::make_unique<app::Session>(settings, &audio, &device, &log);
-  session->boot();
-  session->world().step();
-  return session;
-}
 
 void BM_EmptyFrame(benchmark::State& state) {
   Screen screen(state);
@@ -61,24 +48,26 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_BusyFrame(benchmark::State& state) {
-  Screen screen(state);
+// Day 20 with five seated customers and coins in the air, at the scene's size and at twice it
+// (a hi-DPI screen, where every picture is rasterised at double size).
+void BM_BusyDayFrame(benchmark::State& state) {
+  const auto zoom = static_cast<int>(state.range(0));
+  Screen screen(state, zoom);
   if (!screen.renderer) return;
-  platform::headless::SilentAudio audio;
-  platform::headless::QuietDevice device;
-  const auto session = busy_session(audio, device, screen.log);
-  engine::World& world = session->world();
-  sdl::Graphics graphics(screen.renderer.get(), session->data().sprites, app::graphics_paths(),
-                         screen.log);
-  const auto box =
-      sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth, app::kSceneHeight);
+  bench_support::BusyDay day;
+  engine::World& world = day.world();
+  sdl::Graphics graphics(screen.renderer.get(), world.sprites(), app::graphics_paths(), screen.log);
+  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
+                                      app::kSceneWidth, app::kSceneHeight);
   graphics.paint_frame(world.draw(), box);  // rasterise the pictures before timing
   for (auto _ : state) {
     graphics.paint_frame(world.draw(), box);
     SDL_RenderPresent(screen.renderer.get());
   }
-  state.counters["sprites"] = static_cast<double>(world.draw().sprites.size());
+  const auto list = world.draw();
+  state.counters["sprites"] = static_cast<double>(list.sprites.size() + list.texts.size());
+  state.counters["sparks"] = static_cast<double>(list.particles.size());
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyDayFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "platform/sdl/graphics.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
-#include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_system.hpp"
 
 namespace app {
@@ -54,7 +53,8 @@ int run_window_script(const Options& options) {
   }
 
   const auto audio = sdl::open_audio(sound_dir(), log);
-  sdl::SdlDevice device;
+  // A scripted run never opens a browser at the store page.
+  platform::headless::QuietDevice device;
   Session session(settings_from(options), audio.get(), &device, &log);
   session.boot();
   engine::World& world = session.world();

@@ -49,6 +49,9 @@ class SdlAudioTest : public ::testing::Test {
     write_wav(dir / "bg.wav");
     audio = platform::sdl::open_audio(dir, log);
     if (!dynamic_cast<platform::sdl::SdlAudio*>(audio.get())) GTEST_SKIP() << "no dummy audio";
+    // SDL_mixer marks a paused channel with the time it paused, and time 0 reads as not paused:
+    // let SDL's clock, started just now, get past its first millisecond.
+    SDL_Delay(2);
   }
   void TearDown() override {
     audio.reset();

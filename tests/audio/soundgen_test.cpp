@@ -132,6 +132,9 @@ struct TuneCase {
   Song (*make)();
 };
 
+// Names the case in test listings (the default prints the struct's raw bytes).
+void PrintTo(const TuneCase& c, std::ostream* out) { *out << c.name; }
+
 class SoundgenTune : public testing::TestWithParam<TuneCase> {};
 
 TEST_P(SoundgenTune, IsLongEnoughAndLoopsWithoutClickOrClipping) {
