@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/world.hpp"
@@ -38,7 +39,8 @@ void RisingPoints::on_timer(engine::World& world, int timer) {
 
 void RisingPoints::on_draw_end(engine::World& world) {
   // A loss carries its own minus sign, and nothing shows no sign at all.
-  const std::string text = (ppp > 0 ? "+" : "") + whole_number(ppp);
+  char text[40];
+  std::snprintf(text, sizeof text, ppp > 0 ? "+%s" : "%s", whole_number(ppp).c_str());
   draw_floor_text(world, x, y, text, alfa);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <array>
 #include <cmath>
 #include <set>
@@ -64,7 +66,9 @@ TEST(CustomerTest, EverythingIsHiddenWhenTheFloorStarts) {
       EXPECT_FALSE(game.find(table_kind(stem, t))->visible) << stem << t;
     }
     for (int i = 1; i <= 3; ++i) {
-      EXPECT_FALSE(game.find("p" + std::to_string(t) + std::to_string(i))->visible);
+      char icon[8];
+      std::snprintf(icon, sizeof icon, "p%d%d", t, i);
+      EXPECT_FALSE(game.find(icon)->visible) << icon;
     }
   }
 }
