@@ -51,4 +51,3 @@ void BM_RuntimeStep150Objects(benchmark::State& state) {
 BENCHMARK(BM_RuntimeStep150Objects);
 
 }  // namespace
-

@@ -20,7 +20,9 @@ Json number(double v) {
 class JsonWriter final : public engine::ValueWriter {
  public:
   explicit JsonWriter(Json& out) : out_(out) {}
-  void number(std::string_view name, double value) override { out_[std::string(name)] = app::number(value); }
+  void number(std::string_view name, double value) override {
+    out_[std::string(name)] = app::number(value);
+  }
   void numbers(std::string_view name, std::span<const double> values) override {
     Json list = Json::array();
     for (double v : values) list.push_back(app::number(v));

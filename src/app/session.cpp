@@ -10,8 +10,8 @@
 
 namespace app {
 
-Session::Session(const SessionSettings& settings, platform::Audio* audio,
-                 platform::Device* device, platform::Log* log)
+Session::Session(const SessionSettings& settings, platform::Audio* audio, platform::Device* device,
+                 platform::Log* log)
     : settings_(settings),
       data_(core::make_game_data()),
       storage_(settings.data_dir, log),

@@ -39,6 +39,8 @@ GameData make_game_data() {
   return data;
 }
 
-void install(engine::World& world) { world.set_record(std::make_unique<Globals>()); }
+void install(engine::World& world) {
+  world.set_record(std::make_unique<Globals>());
+}
 
 }  // namespace core

@@ -29,7 +29,8 @@ void Globals::write(engine::ValueWriter& out) const {
   for (int t = 0; t < kTables; ++t) {
     out.numbers("pedido" + std::to_string(t), pedido[static_cast<size_t>(t)]);
   }
-  for (int t = 0; t < kTables; ++t) out.numbers("pe" + std::to_string(t), pe[static_cast<size_t>(t)]);
+  for (int t = 0; t < kTables; ++t)
+    out.numbers("pe" + std::to_string(t), pe[static_cast<size_t>(t)]);
   out.numbers("coca", coca);
   out.numbers("servido", servido);
   out.numbers("total_comida", total_comida);
@@ -38,7 +39,8 @@ void Globals::write(engine::ValueWriter& out) const {
   }
   out.number("importe_comprado", importe_comprado);
   out.numbers("indicador_cantidad", indicador_cantidad);
-  for (int d = 1; d < kDishes; ++d) out.number("compra" + std::to_string(d), compra[static_cast<size_t>(d)]);
+  for (int d = 1; d < kDishes; ++d)
+    out.number("compra" + std::to_string(d), compra[static_cast<size_t>(d)]);
   out.number("lgoal", lgoal);
   out.number("habitacion", habitacion);
 }

@@ -52,9 +52,8 @@ struct Globals final : engine::Record {
   std::array<std::array<double, kDishes>, kTables> pedido{
       unset_array<kDishes>(), unset_array<kDishes>(), unset_array<kDishes>(),
       unset_array<kDishes>(), unset_array<kDishes>()};
-  std::array<std::array<double, 3>, kTables> pe{unset_array<3>(), unset_array<3>(),
-                                                unset_array<3>(), unset_array<3>(),
-                                                unset_array<3>()};
+  std::array<std::array<double, 3>, kTables> pe{
+      unset_array<3>(), unset_array<3>(), unset_array<3>(), unset_array<3>(), unset_array<3>()};
   std::array<double, kTables> coca = unset_array<kTables>();
   std::array<double, 3> servido = unset_array<3>();
   std::array<double, kDishes> total_comida = unset_array<kDishes>();  // entries 1..12
@@ -71,7 +70,11 @@ struct Globals final : engine::Record {
   void write(engine::ValueWriter& out) const override;
 };
 
-inline Globals& globals(engine::World& world) { return world.record<Globals>(); }
-inline const Globals& globals(const engine::World& world) { return world.record<Globals>(); }
+inline Globals& globals(engine::World& world) {
+  return world.record<Globals>();
+}
+inline const Globals& globals(const engine::World& world) {
+  return world.record<Globals>();
+}
 
 }  // namespace core

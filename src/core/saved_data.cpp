@@ -8,7 +8,9 @@ namespace core {
 namespace {
 constexpr const char* kSection = "data";
 
-platform::Storage* storage(engine::World& world) { return world.platform().storage; }
+platform::Storage* storage(engine::World& world) {
+  return world.platform().storage;
+}
 
 void write_keys(engine::World& world, std::initializer_list<std::pair<const char*, double>> keys) {
   auto* file = storage(world);
@@ -47,7 +49,9 @@ void save_launch_count(engine::World& world) {
   write_keys(world, {{"vc", globals(world).veces_jugado}});
 }
 
-void save_eula(engine::World& world) { write_keys(world, {{"eula", globals(world).eula}}); }
+void save_eula(engine::World& world) {
+  write_keys(world, {{"eula", globals(world).eula}});
+}
 
 void save_sound_switch(engine::World& world) {
   write_keys(world, {{"musica", globals(world).musica}});

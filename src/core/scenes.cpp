@@ -46,8 +46,10 @@ std::vector<Placement> floor_scene() {
     s.push_back({"bocadillo" + k, table.customer_x, kBubbleY, {}});
     s.push_back({"barra" + k, table.customer_x, kPatienceBarY, {}});
     for (int i = 0; i < 3; ++i) {
-      s.push_back({"p" + k + std::to_string(i + 1), table.customer_x + kIconOffsetX[static_cast<size_t>(i)],
-                   kIconY, {}});
+      s.push_back({"p" + k + std::to_string(i + 1),
+                   table.customer_x + kIconOffsetX[static_cast<size_t>(i)],
+                   kIconY,
+                   {}});
     }
   }
   for (int d = 1; d <= 12; ++d) {
@@ -77,12 +79,9 @@ std::vector<Placement> floor_scene() {
 
 std::vector<Placement> new_recipe_scene() {
   std::vector<Placement> s{
-      {"fondo_new_recipe", 0, 0, {}},
-      {"maquina_bebidas", kDrinkMachineX, kDrinkMachineY, {}},
-      {"basura", kTrashX, kTrashY, {}},
-      {"telefono", kTelephoneX, kTelephoneY, {}},
-      {"init_room_new_recipe", 0, 0, {}},
-      {"btn_menu", kMenuButtonX, kMenuButtonY, {}},
+      {"fondo_new_recipe", 0, 0, {}},     {"maquina_bebidas", kDrinkMachineX, kDrinkMachineY, {}},
+      {"basura", kTrashX, kTrashY, {}},   {"telefono", kTelephoneX, kTelephoneY, {}},
+      {"init_room_new_recipe", 0, 0, {}}, {"btn_menu", kMenuButtonX, kMenuButtonY, {}},
   };
   add_curtain_and_back_key(s);
   return s;
@@ -101,10 +100,8 @@ std::vector<Placement> completed_scene() {
 
 engine::SceneList make_scenes() {
   return {
-      {"room_init", boot_scene()},
-      {"room_menu", menu_scene()},
-      {"room_game", floor_scene()},
-      {"room_new_recipe", new_recipe_scene()},
+      {"room_init", boot_scene()},           {"room_menu", menu_scene()},
+      {"room_game", floor_scene()},          {"room_new_recipe", new_recipe_scene()},
       {"room_completed", completed_scene()},
   };
 }

@@ -7,8 +7,8 @@ namespace engine {
 double Path::length() const {
   double total = 0;
   for (size_t i = 1; i < points.size(); ++i) {
-    total += std::hypot(points[i].first - points[i - 1].first,
-                        points[i].second - points[i - 1].second);
+    total +=
+        std::hypot(points[i].first - points[i - 1].first, points[i].second - points[i - 1].second);
   }
   return total;
 }

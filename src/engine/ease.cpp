@@ -34,15 +34,24 @@ double ease(Ease curve, double t) {
 
 std::string_view ease_name(Ease curve) {
   switch (curve) {
-    case Ease::Linear: return "linear";
-    case Ease::QuadIn: return "quad_in";
-    case Ease::QuadOut: return "quad_out";
-    case Ease::QuartIn: return "quart_in";
-    case Ease::QuartOut: return "quart_out";
-    case Ease::QuintOut: return "quint_out";
-    case Ease::ExpoIn: return "expo_in";
-    case Ease::ExpoOut: return "expo_out";
-    case Ease::Pop: return "pop";
+    case Ease::Linear:
+      return "linear";
+    case Ease::QuadIn:
+      return "quad_in";
+    case Ease::QuadOut:
+      return "quad_out";
+    case Ease::QuartIn:
+      return "quart_in";
+    case Ease::QuartOut:
+      return "quart_out";
+    case Ease::QuintOut:
+      return "quint_out";
+    case Ease::ExpoIn:
+      return "expo_in";
+    case Ease::ExpoOut:
+      return "expo_out";
+    case Ease::Pop:
+      return "pop";
   }
   return "linear";
 }

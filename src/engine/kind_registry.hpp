@@ -25,8 +25,8 @@ class KindRegistry {
   KindId add(KindInfo info);
   template <class T>
   KindId add(std::string name, std::string sprite, int depth) {
-    return add(KindInfo{std::move(name), std::move(sprite), depth,
-                        [] { return std::make_unique<T>(); }});
+    return add(
+        KindInfo{std::move(name), std::move(sprite), depth, [] { return std::make_unique<T>(); }});
   }
   // A family member built with its index.
   template <class T>

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-std::string_view Object::kind_name() const { return world_->kinds().info(kind_).name; }
+std::string_view Object::kind_name() const {
+  return world_->kinds().info(kind_).name;
+}
 
 void Object::arm(int timer, int steps) {
   if (timer < 0 || timer >= kTimerCount) return;
@@ -150,7 +152,9 @@ void Object::advance_motion() {
   }
 }
 
-void Object::set_sprite(std::string_view name) { sprite = world_->sprites().find(name); }
+void Object::set_sprite(std::string_view name) {
+  sprite = world_->sprites().find(name);
+}
 
 std::string_view Object::sprite_name() const {
   return sprite == kNoSprite ? std::string_view{} : world_->sprites().info(sprite).name;

@@ -9,9 +9,12 @@ namespace engine {
 namespace {
 double scale_of(BurstSize size) {
   switch (size) {
-    case BurstSize::Small: return 0.5;
-    case BurstSize::Medium: return 0.75;
-    case BurstSize::Large: return 1.0;
+    case BurstSize::Small:
+      return 0.5;
+    case BurstSize::Medium:
+      return 0.75;
+    case BurstSize::Large:
+      return 1.0;
   }
   return 1.0;
 }
@@ -23,8 +26,8 @@ void Particles::ring(double x, double y, BurstSize size, std::uint32_t color) {
   for (int i = 0; i < kCount; ++i) {
     const double a = 2 * std::numbers::pi * i / kCount;
     const double speed = 3.2 * s;
-    sparks_.push_back({x, y, std::cos(a) * speed, std::sin(a) * speed, 0, 4.5 * s, 0.1 * s, color,
-                       26, 0});
+    sparks_.push_back(
+        {x, y, std::cos(a) * speed, std::sin(a) * speed, 0, 4.5 * s, 0.1 * s, color, 26, 0});
   }
 }
 

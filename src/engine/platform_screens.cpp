@@ -30,7 +30,8 @@ void World::rating_prompt(const std::string& message, const std::string& accept,
   Overlay o;
   o.name = "rating";
   o.sprite = "modal_rating";
-  o.labels = {{message, 427, 190, 26, kInk}, {accept, 307, 320, 26, 0xFFFFFF},
+  o.labels = {{message, 427, 190, 26, kInk},
+              {accept, 307, 320, 26, 0xFFFFFF},
               {decline, 547, 320, 26, 0xFFFFFF}};
   o.buttons = {{207, 290, 407, 350, link}, {447, 290, 647, 350, ""}};
   open_overlay(std::move(o));
@@ -47,7 +48,8 @@ void World::show_achievements() {
   const auto list = platform_.services->achievements();
   if (list.empty()) o.labels.push_back({"Serve well to earn your first one!", 427, y, 24, kInk});
   for (const auto& a : list) {
-    o.labels.push_back({achievement_title(a.id) + "   " + percent_text(a.percent), 427, y, 24, kInk});
+    o.labels.push_back(
+        {achievement_title(a.id) + "   " + percent_text(a.percent), 427, y, 24, kInk});
     y += 30;
   }
   o.labels.push_back({"tap to close", 427, 420, 18, kInk});

@@ -19,9 +19,8 @@ void SoundTracker::stop(const std::string& stem) {
 }
 
 bool SoundTracker::playing(const std::string& stem, std::uint64_t step) const {
-  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-    return v.stem == stem && (v.loop || step < v.end);
-  });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [&](const Voice& v) { return v.stem == stem && (v.loop || step < v.end); });
 }
 
 }  // namespace engine

@@ -19,7 +19,9 @@ struct SpriteFont {
 
   int glyph(char c) const { return static_cast<unsigned char>(c) - first; }
   bool has(char c) const { return glyph(c) >= 0 && glyph(c) < static_cast<int>(widths.size()); }
-  int advance(char c) const { return has(c) ? widths[static_cast<size_t>(glyph(c))] + separation : 0; }
+  int advance(char c) const {
+    return has(c) ? widths[static_cast<size_t>(glyph(c))] + separation : 0;
+  }
 };
 
 }  // namespace engine

@@ -10,7 +10,11 @@ double at(double from, double to, int done, int steps, Ease curve) {
 }
 }  // namespace
 
-double Tween::value_a() const { return at(from_a, to_a, done, steps, curve); }
-double Tween::value_b() const { return at(from_b, to_b, done, steps, curve); }
+double Tween::value_a() const {
+  return at(from_a, to_a, done, steps, curve);
+}
+double Tween::value_b() const {
+  return at(from_b, to_b, done, steps, curve);
+}
 
 }  // namespace engine

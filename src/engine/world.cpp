@@ -106,9 +106,13 @@ int scene_index_of(const SceneList& scenes, std::string_view name) {
 }
 }  // namespace
 
-void World::start(std::string_view scene) { enter_scene(scene_index_of(*scenes_, scene)); }
+void World::start(std::string_view scene) {
+  enter_scene(scene_index_of(*scenes_, scene));
+}
 
-void World::goto_scene(std::string_view scene) { next_scene_ = scene_index_of(*scenes_, scene); }
+void World::goto_scene(std::string_view scene) {
+  next_scene_ = scene_index_of(*scenes_, scene);
+}
 
 void World::goto_scene(int index) {
   if (index < 0 || index >= static_cast<int>(scenes_->size())) return;
@@ -222,7 +226,9 @@ void World::reap() {
   any_dead_ = false;
 }
 
-void World::queue_tap(double x, double y) { taps_.push_back({x, y}); }
+void World::queue_tap(double x, double y) {
+  taps_.push_back({x, y});
+}
 
 // ---------------------------------------------------------------- sound
 
@@ -238,16 +244,21 @@ void World::stop_sound(const std::string& stem) {
   if (platform_.audio) platform_.audio->stop(stem);
 }
 
-bool World::sound_playing(const std::string& stem) const { return sounds_.playing(stem, step_); }
+bool World::sound_playing(const std::string& stem) const {
+  return sounds_.playing(stem, step_);
+}
 
 // ---------------------------------------------------------------- effects
 
 namespace {
 std::string size_name(BurstSize size) {
   switch (size) {
-    case BurstSize::Small: return "small";
-    case BurstSize::Medium: return "medium";
-    case BurstSize::Large: return "large";
+    case BurstSize::Small:
+      return "small";
+    case BurstSize::Medium:
+      return "medium";
+    case BurstSize::Large:
+      return "large";
   }
   return "large";
 }
@@ -291,7 +302,8 @@ bool World::services_available() const {
 
 void World::post_achievement(const std::string& id, double percent) {
   if (!services_available()) return;
-  record_event("services", {{"call", std::string("achievement")}, {"id", id}, {"percent", percent}});
+  record_event("services",
+               {{"call", std::string("achievement")}, {"id", id}, {"percent", percent}});
   platform_.services->post_achievement(id, percent);
 }
 
@@ -301,7 +313,9 @@ void World::post_score(const std::string& board, double value) {
   platform_.services->post_score(board, value);
 }
 
-void World::open_overlay(Overlay overlay) { overlay_ = std::move(overlay); }
+void World::open_overlay(Overlay overlay) {
+  overlay_ = std::move(overlay);
+}
 
 bool World::tap_overlay(double x, double y) {
   if (!overlay_) return false;
@@ -376,6 +390,8 @@ void World::record_event(std::string type, std::vector<Event::Field> fields) {
   events_.push_back({step_, std::move(type), std::move(fields)});
 }
 
-std::vector<Event> World::take_events() { return std::exchange(events_, {}); }
+std::vector<Event> World::take_events() {
+  return std::exchange(events_, {});
+}
 
 }  // namespace engine

@@ -53,9 +53,13 @@ class World {
   // --- the game's record
   void set_record(std::unique_ptr<Record> record) { record_ = std::move(record); }
   template <class R>
-  R& record() { return static_cast<R&>(*record_); }
+  R& record() {
+    return static_cast<R&>(*record_);
+  }
   template <class R>
-  const R& record() const { return static_cast<const R&>(*record_); }
+  const R& record() const {
+    return static_cast<const R&>(*record_);
+  }
   const Record* record_ptr() const { return record_.get(); }
 
   // --- objects
@@ -70,10 +74,14 @@ class World {
   void destroy(std::string_view kind);
   Object* get(ObjectId id) const;
   template <class T>
-  T* get_as(ObjectId id) const { return static_cast<T*>(get(id)); }
+  T* get_as(ObjectId id) const {
+    return static_cast<T*>(get(id));
+  }
   Object* first(std::string_view kind) const;
   template <class T>
-  T* first_as(std::string_view kind) const { return static_cast<T*>(first(kind)); }
+  T* first_as(std::string_view kind) const {
+    return static_cast<T*>(first(kind));
+  }
   bool exists(std::string_view kind) const { return first(kind) != nullptr; }
   std::vector<Object*> all(std::string_view kind) const;
   std::vector<Object*> all() const;

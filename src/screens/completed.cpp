@@ -29,7 +29,6 @@ void CompletedBanner::on_step(engine::World&) {
   if (bucle_ == 1) breathing_.step(*this);
 }
 
-
 void CompletedBanner::write_vars(engine::ValueWriter& out) const {
   out.number("bucle", bucle_);
   breathing_.write_vars(out);

@@ -24,7 +24,6 @@ void Title::on_step(engine::World&) {
   if (empezar == 1) breathing_.step(*this);
 }
 
-
 void Title::write_vars(engine::ValueWriter& out) const {
   out.number("empezar", empezar);
   breathing_.write_vars(out);

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/game_world.hpp"
 
@@ -29,7 +29,8 @@ GameRun run_game(const std::string& args, const std::string& script) {
   if (!pipe) return run;
   std::array<char, 4096> buffer;
   size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    run.out.append(buffer.data(), n);
   const int raw = ::pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return run;
@@ -63,8 +64,8 @@ TEST_F(AutomationTest, SameSeedAndScriptGiveTheSameBytes) {
   const std::string script = "step 400\ndump\ntap 427 320\nstep 200\ndump\n";
   testing_support::TempDir other;
   const GameRun a = run_game(args("--seed 11 --day 3"), script);
-  const GameRun b = run_game("--headless --script - --seed 11 --day 3 --data-dir " + other.path().string(),
-                         script);
+  const GameRun b = run_game(
+      "--headless --script - --seed 11 --day 3 --data-dir " + other.path().string(), script);
   ASSERT_EQ(a.status, 0);
   EXPECT_EQ(a.out, b.out);
 }
@@ -86,9 +87,9 @@ TEST_F(AutomationTest, MalformedLinesAndBadOptionsExitWithStatusTwo) {
     std::string extra, script;
   };
   const Case cases[] = {
-      {"", "step 1\njump 3\n"},  {"", "tap 10\n"},          {"", "step -4\n"},
-      {"", "dump now\n"},        {"", "shot out.png\n"},    {"--day 21", "step\n"},
-      {"--services maybe", ""},  {"--bogus", ""},
+      {"", "step 1\njump 3\n"}, {"", "tap 10\n"},       {"", "step -4\n"},
+      {"", "dump now\n"},       {"", "shot out.png\n"}, {"--day 21", "step\n"},
+      {"--services maybe", ""}, {"--bogus", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(run_game(args(c.extra), c.script).status, 2) << c.extra << " / " << c.script;
@@ -98,9 +99,8 @@ TEST_F(AutomationTest, MalformedLinesAndBadOptionsExitWithStatusTwo) {
 TEST_F(AutomationTest, MalformedLineInAFileRunsNothing) {
   const auto file = dir.path() / "bad.txt";
   std::ofstream(file) << "dump\nstep 2\nfly\n";
-  const GameRun run = run_game("--headless --data-dir " + dir.path().string() + " --script " +
-                               file.string(),
-                           "");
+  const GameRun run =
+      run_game("--headless --data-dir " + dir.path().string() + " --script " + file.string(), "");
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.out.empty());
 }

@@ -133,7 +133,9 @@ struct TuneCase {
 };
 
 // Names the case in test listings (the default prints the struct's raw bytes).
-void PrintTo(const TuneCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TuneCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SoundgenTune : public testing::TestWithParam<TuneCase> {};
 

@@ -95,7 +95,8 @@ TEST(BootTest, FailedWriteIsLoggedOnceAndLeavesTheOldFileWhole) {
   game.step(210);
   EXPECT_EQ(read_file(game.saved_file()), before);
   int warnings = 0;
-  for (const auto& line : game.log_lines()) warnings += line.find("saved data") != std::string::npos;
+  for (const auto& line : game.log_lines())
+    warnings += line.find("saved data") != std::string::npos;
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(game.g().veces_jugado, 2);  // the game goes on with the count it made
 }
@@ -106,8 +107,8 @@ TEST(DayTableTest, GoalsLimitsAndPools) {
   struct Case {
     int day, goal, limit, pool;
   };
-  const Case cases[] = {{1, 1000, 2, 4},  {5, 1300, 2, 6},  {6, 1375, 3, 7},  {7, 1450, 3, 7},
-                        {8, 1350, 3, 8},  {9, 1525, 3, 8},  {10, 1600, 4, 9}, {15, 1975, 4, 11},
+  const Case cases[] = {{1, 1000, 2, 4},   {5, 1300, 2, 6},   {6, 1375, 3, 7},  {7, 1450, 3, 7},
+                        {8, 1350, 3, 8},   {9, 1525, 3, 8},   {10, 1600, 4, 9}, {15, 1975, 4, 11},
                         {16, 2050, 5, 11}, {19, 2300, 5, 13}, {20, 2375, 5, 13}};
   for (const auto& c : cases) {
     EXPECT_EQ(game.g().pts_nivel[static_cast<size_t>(c.day)], c.goal) << c.day;

@@ -71,7 +71,7 @@ TEST(OrderTest, MatchRule) {
     bool matches;
   };
   const Case cases[] = {
-      {{3, 5, 7}, true},   {{7, 5, 3}, true},    {{5, 3, -1}, false}, {{3, -1, -1}, false},
+      {{3, 5, 7}, true},     {{7, 5, 3}, true},  {{5, 3, -1}, false}, {{3, -1, -1}, false},
       {{-1, -1, -1}, false}, {{3, 5, 2}, false}, {{3, 3, 5}, false},  {{-1, 3, 5}, false},
   };
   for (const auto& c : cases) {

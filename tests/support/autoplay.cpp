@@ -169,7 +169,8 @@ bool Autoplay::restock_if_needed() {
   for (int t = 0; t < 5; ++t) {
     if (global_at("pe" + std::to_string(t), 0) == -2) continue;
     for (int dish : order_of(t)) {
-      if (dish >= 1 && kUnlockDay[dish] <= day && global_at("total_comida", static_cast<size_t>(dish)) == 0 &&
+      if (dish >= 1 && kUnlockDay[dish] <= day &&
+          global_at("total_comida", static_cast<size_t>(dish)) == 0 &&
           std::find(empty.begin(), empty.end(), dish) == empty.end()) {
         empty.push_back(dish);
       }
@@ -206,17 +207,19 @@ bool Autoplay::serve_someone() {
   for (int t = 0; t < 5; ++t) {
     const Json* c = object("cliente" + std::to_string(t));
     if (!c || !(*c)["visible"].get<bool>() || (*c)["alpha"].get<double>() != 1) continue;
-    if (global_at("pe" + std::to_string(t), 0) == -2 || object("dinero" + std::to_string(t))) continue;
+    if (global_at("pe" + std::to_string(t), 0) == -2 || object("dinero" + std::to_string(t)))
+      continue;
     waiting.push_back({t, (*c)["timers"][3].get<int>()});
   }
-  std::sort(waiting.begin(), waiting.end(),
-            [](const Candidate& a, const Candidate& b) { return a.patience_left < b.patience_left; });
+  std::sort(waiting.begin(), waiting.end(), [](const Candidate& a, const Candidate& b) {
+    return a.patience_left < b.patience_left;
+  });
   const auto tray = tray_dishes();
   const Json* cola = object("comida0");
   const bool cola_out = cola && (*cola)["visible"].get<bool>();
   const Json* machine = object("maquina_bebidas");
-  const bool machine_idle = machine && (*machine)["vars"]["contador"] == 0 &&
-                            (*machine)["timers"][1] == -1 && !cola_out;
+  const bool machine_idle =
+      machine && (*machine)["vars"]["contador"] == 0 && (*machine)["timers"][1] == -1 && !cola_out;
   for (const auto& c : waiting) {
     const auto need = still_needed(order_of(c.table), tray);
     if (!need) continue;
@@ -241,9 +244,9 @@ bool Autoplay::serve_someone() {
     }
   }
   // Nobody wants what the tray holds: start again.
-  const bool someone_takes_it = std::any_of(waiting.begin(), waiting.end(), [&](const Candidate& c) {
-    return still_needed(order_of(c.table), tray).has_value();
-  });
+  const bool someone_takes_it = std::any_of(
+      waiting.begin(), waiting.end(),
+      [&](const Candidate& c) { return still_needed(order_of(c.table), tray).has_value(); });
   if (!tray.empty() && !someone_takes_it) {
     walk_to(object("basura"));
     return true;

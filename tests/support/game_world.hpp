@@ -36,7 +36,8 @@ class TempDir {
 // step, tap and read the record, the objects and every event.
 class GameWorld {
  public:
-  explicit GameWorld(std::uint64_t seed = 1, bool services = true) : seed_(seed), services_(services) {}
+  explicit GameWorld(std::uint64_t seed = 1, bool services = true)
+      : seed_(seed), services_(services) {}
 
   // Runs the boot scene's start-up (saved data read, launch counted).
   void boot(std::optional<int> day = std::nullopt) {
@@ -68,7 +69,9 @@ class GameWorld {
   void tap(const engine::Object& o) { tap(o.x, o.y); }
   engine::Object* find(const std::string& kind) { return world().first(kind); }
   template <class T>
-  T* find_as(const std::string& kind) { return world().first_as<T>(kind); }
+  T* find_as(const std::string& kind) {
+    return world().first_as<T>(kind);
+  }
   bool exists(const std::string& kind) { return world().exists(kind); }
 
   // Every event so far, in order.
