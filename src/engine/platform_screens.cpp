@@ -2,6 +2,7 @@
 // screens.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/world.hpp"
 
@@ -14,6 +15,26 @@ std::string percent_text(double percent) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.0f%%", percent);
   return buffer;
+}
+
+// Breaks a message into lines of at most `width` characters, at spaces.
+std::vector<std::string> wrapped(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 std::string achievement_title(const std::string& id) {
@@ -30,9 +51,14 @@ void World::rating_prompt(const std::string& message, const std::string& accept,
   Overlay o;
   o.name = "rating";
   o.sprite = "modal_rating";
-  o.labels = {{message, 427, 190, 26, kInk},
-              {accept, 307, 320, 26, 0xFFFFFF},
-              {decline, 547, 320, 26, 0xFFFFFF}};
+  const auto lines = wrapped(message, 30);
+  double y = 205 - 17.0 * static_cast<double>(lines.size() - 1);
+  for (const auto& line : lines) {
+    o.labels.push_back({line, 427, y, 26, kInk});
+    y += 34;
+  }
+  o.labels.push_back({accept, 307, 320, 26, 0xFFFFFF});
+  o.labels.push_back({decline, 547, 320, 26, 0xFFFFFF});
   o.buttons = {{207, 290, 407, 350, link}, {447, 290, 647, 350, ""}};
   open_overlay(std::move(o));
 }
