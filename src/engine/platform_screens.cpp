@@ -63,43 +63,47 @@ void World::rating_prompt(const std::string& message, const std::string& accept,
   open_overlay(std::move(o));
 }
 
+namespace {
+// A services screen: its rows in a column down the board, or a word of encouragement.
+Overlay services_screen(std::string name, std::string sprite, const std::vector<std::string>& rows,
+                        const std::string& when_empty) {
+  Overlay o;
+  o.name = std::move(name);
+  o.sprite = std::move(sprite);
+  o.close_on_any_tap = true;
+  if (rows.empty()) o.labels.push_back({when_empty, 427, 250, 24, kInk});
+  double y = 175;
+  for (const auto& row : rows) {
+    o.labels.push_back({row, 427, y, 22, kInk});
+    y += 24;
+  }
+  o.labels.push_back({"tap to close", 427, 400, 18, kInk});
+  return o;
+}
+}  // namespace
+
 void World::show_achievements() {
   if (!services_available()) return;
   record_event("services", {{"call", std::string("show_achievements")}});
-  Overlay o;
-  o.name = "achievements";
-  o.sprite = "pantalla_logros";
-  o.close_on_any_tap = true;
-  double y = 130;
-  const auto list = platform_.services->achievements();
-  if (list.empty()) o.labels.push_back({"Serve well to earn your first one!", 427, y, 24, kInk});
-  for (const auto& a : list) {
-    o.labels.push_back(
-        {achievement_title(a.id) + "   " + percent_text(a.percent), 427, y, 24, kInk});
-    y += 30;
+  std::vector<std::string> rows;
+  for (const auto& a : platform_.services->achievements()) {
+    rows.push_back(achievement_title(a.id) + "   " + percent_text(a.percent));
   }
-  o.labels.push_back({"tap to close", 427, 420, 18, kInk});
-  open_overlay(std::move(o));
+  open_overlay(services_screen("achievements", "pantalla_logros", rows,
+                               "Serve well to earn your first one!"));
 }
 
 void World::show_leaderboards() {
   if (!services_available()) return;
   record_event("services", {{"call", std::string("show_leaderboards")}});
-  Overlay o;
-  o.name = "leaderboards";
-  o.sprite = "pantalla_marcadores";
-  o.close_on_any_tap = true;
-  double y = 150;
-  const auto list = platform_.services->leaderboards();
-  if (list.empty()) o.labels.push_back({"No scores yet: finish a day!", 427, y, 24, kInk});
-  for (const auto& e : list) {
+  std::vector<std::string> rows;
+  for (const auto& e : platform_.services->leaderboards()) {
     char best[32];
     std::snprintf(best, sizeof best, "%.0f", e.best);
-    o.labels.push_back({"Best total score   " + std::string(best), 427, y, 28, kInk});
-    y += 36;
+    rows.push_back("Best total score   " + std::string(best));
   }
-  o.labels.push_back({"tap to close", 427, 420, 18, kInk});
-  open_overlay(std::move(o));
+  open_overlay(
+      services_screen("leaderboards", "pantalla_marcadores", rows, "No scores yet: finish a day!"));
 }
 
 void World::draw_overlay(DrawList& out) const {
