@@ -107,23 +107,10 @@ bool ScriptRunner::execute(const Command& command, int line, int& status) {
 }
 
 int ScriptRunner::run(std::istream& in, bool line_by_line) {
+  // Standard input runs each command as it arrives; a file is checked whole before anything runs.
+  std::vector<std::pair<int, Command>> pending;
   int status = 0;
   int number = 0;
-  if (line_by_line) {
-    for (std::string line; std::getline(in, line);) {
-      ++number;
-      const auto parsed = parse_script_line(line);
-      if (const auto* error = std::get_if<std::string>(&parsed)) {
-        err_ << "script line " << number << ": " << *error << '\n';
-        return 2;
-      }
-      if (const auto* c = std::get_if<Command>(&parsed)) {
-        if (!execute(*c, number, status)) return status;
-      }
-    }
-    return status;
-  }
-  std::vector<std::pair<int, Command>> commands;
   for (std::string line; std::getline(in, line);) {
     ++number;
     const auto parsed = parse_script_line(line);
@@ -131,10 +118,16 @@ int ScriptRunner::run(std::istream& in, bool line_by_line) {
       err_ << "script line " << number << ": " << *error << '\n';
       return 2;
     }
-    if (const auto* c = std::get_if<Command>(&parsed)) commands.emplace_back(number, *c);
+    const auto* command = std::get_if<Command>(&parsed);
+    if (!command) continue;
+    if (!line_by_line) {
+      pending.emplace_back(number, *command);
+    } else if (!execute(*command, number, status)) {
+      return status;
+    }
   }
-  for (const auto& [line, c] : commands) {
-    if (!execute(c, line, status)) return status;
+  for (const auto& [line, command] : pending) {
+    if (!execute(command, line, status)) return status;
   }
   return status;
 }
