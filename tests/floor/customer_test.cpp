@@ -66,7 +66,7 @@ TEST(CustomerTest, EverythingIsHiddenWhenTheFloorStarts) {
       EXPECT_FALSE(game.find(table_kind(stem, t))->visible) << stem << t;
     }
     for (int i = 1; i <= 3; ++i) {
-      char icon[8];
+      char icon[16];
       std::snprintf(icon, sizeof icon, "p%d%d", t, i);
       EXPECT_FALSE(game.find(icon)->visible) << icon;
     }
