@@ -10,6 +10,8 @@
 namespace shop {
 
 namespace {
+constexpr int kAlwaysOffered = 3;  // dishes 1..3 need no day
+
 // Station frames by portions held: 3 shows frame 0, 2 frame 1, 1 frame 2.
 double station_frame(double portions) {
   return 3 - portions;
@@ -23,7 +25,7 @@ void OkButton::on_tap(engine::World& world, double, double) {
     if (!(basket > 0)) continue;
     const std::string station = station_kind(dish);
     // A locked dish's basket holds its untouched stock: its station stays hidden.
-    if (g.nivel >= item_row(dish).day) {
+    if (dish <= kAlwaysOffered || g.nivel >= item_row(dish).day) {
       for (engine::Object* o : world.all(station)) o->visible = true;
     }
     world.destroy(placeholder_kind(dish));

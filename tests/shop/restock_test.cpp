@@ -293,6 +293,21 @@ TEST(RestockTest, OkShowsUnlockedStationsDropsTheirPlaceholdersAndSetsTheirFrame
   }
 }
 
+// A day outside 1..20 (a damaged saved file) unlocks nothing, yet the first three dishes are
+// always on offer: OK still puts their stations back.
+TEST(RestockTest, OkShowsTheFirstThreeStationsOnADayOutsideTheTable) {
+  Floor floor(1, {2, 3, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+  auto station = [&](int dish) { return floor.game.find(shop::station_kind(dish)); };
+  for (int dish : {1, 3, 4}) station(dish)->visible = false;
+  floor.open_panel();
+  floor.g().nivel = 0;
+  floor.tap("ok_cartel_comprar");
+  EXPECT_TRUE(station(1)->visible);
+  EXPECT_TRUE(station(3)->visible);
+  EXPECT_EQ(station(3)->frame, 2);
+  EXPECT_FALSE(station(4)->visible);
+}
+
 TEST(RestockTest, CloseButtonLeavesWithoutCharging) {
   Floor floor(3, {0, 2, 3, 3, 1, 3, 3, 3, 3, 3, 3, 3});
   floor.open_panel();
