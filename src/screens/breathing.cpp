@@ -1,5 +1,6 @@
 #include "screens/breathing.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screens {
@@ -10,7 +11,8 @@ constexpr double kPhaseWrap = 360;  // compared with radians as they stand
 }  // namespace
 
 void Breathing::step(engine::Object& picture) {
-  if (vel < kTopSpeed) vel += speed_up;
+  // Added step by step the speed would overshoot its top by a rounding hair; it stops right there.
+  if (vel < kTopSpeed) vel = std::min(kTopSpeed, vel + speed_up);
   picture.yscale = 1 + std::sin(dir_alto) / 10;
   dir_alto += vel;
   if (dir_alto > kPhaseWrap) dir_alto = 1;

@@ -98,7 +98,7 @@ TEST(CompletedTest, BannerBreathesFrom150SpeedingUpToItsTopSpeed) {
   double vel = 0, phase = 0;
   for (std::uint64_t step = 150; step <= 700; ++step) {
     screen.run_to(step);
-    if (vel < 0.04) vel += 0.0002;
+    if (vel < 0.04) vel = std::min(0.04, vel + 0.0002);
     ASSERT_DOUBLE_EQ(banner->yscale, 1 + std::sin(phase) / 10) << step;
     ASSERT_DOUBLE_EQ(banner->xscale, 1 + std::cos(phase) / 16) << step;
     phase += vel;

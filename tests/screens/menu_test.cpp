@@ -148,7 +148,7 @@ TEST_F(MenuTest, TitleBreathesFromThePlayButtonsPopIn) {
   // It speeds up for 400 steps, then keeps its pace.
   w.step(400);
   const double top = Vars(title)["vel"];
-  EXPECT_NEAR(top, 0.04, 1e-4);
+  EXPECT_EQ(top, 0.04);  // reached and kept, without a rounding overshoot
   double lowest = 2, highest = 0;
   for (int i = 0; i < 160; ++i) {
     w.step();
