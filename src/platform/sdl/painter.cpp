@@ -18,9 +18,20 @@ void Painter::paint(const engine::DrawList& list, const Letterbox& box) {
   for (const auto& d : list.sprites) sprite(d, box);
   for (const auto& d : list.texts) sprite(d, box);
   for (const auto& d : list.particles) sparks_.paint(d, box);
+  if (!list.overlay_sprites.empty()) dim(box);
   for (const auto& d : list.overlay_sprites) sprite(d, box);
   for (const auto& d : list.overlay_labels) label(d, box);
   labels_.end_frame();
+}
+
+// A platform screen sits over a darkened game, so it reads as a dialog rather than a sprite.
+void Painter::dim(const Letterbox& box) {
+  const SDL_FRect scene{static_cast<float>(box.to_output_x(0)),
+                        static_cast<float>(box.to_output_y(0)), static_cast<float>(box.width),
+                        static_cast<float>(box.height)};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 110);
+  SDL_RenderFillRectF(renderer_, &scene);
 }
 
 void Painter::sprite(const engine::SpriteDraw& d, const Letterbox& box) {

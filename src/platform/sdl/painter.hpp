@@ -21,6 +21,7 @@ class Painter {
   void paint(const engine::DrawList& list, const Letterbox& box);
 
  private:
+  void dim(const Letterbox& box);
   void sprite(const engine::SpriteDraw& draw, const Letterbox& box);
   void label(const engine::LabelDraw& draw, const Letterbox& box);
 
