@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "floor/customers.hpp"
+#include "floor/floor_day.hpp"
 #include "floor/orders.hpp"
 #include "support/game_world.hpp"
 
@@ -16,12 +17,10 @@ namespace {
 
 using restaurant::Customer;
 using testing_support::GameWorld;
+using testing_support::open_floor_without_spawner;
+using testing_support::table_kind;
 
 constexpr int kPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
-
-std::string table_kind(const char* stem, int table) {
-  return stem + std::to_string(table);
-}
 
 int count_lines(const GameWorld& game, const std::string& text) {
   int n = 0;
@@ -30,13 +29,6 @@ int count_lines(const GameWorld& game, const std::string& text) {
 }
 
 // Plays the opening through with the spawner silenced, so each test seats customers itself.
-void open_floor(GameWorld& game, int day) {
-  game.start_day(day);
-  game.step(90);
-  game.find("init_level")->arm(0, engine::kIdle);
-  game.step(91);
-}
-
 // Does what the spawner does for a table; the customer arrives in the step this runs.
 Customer& seat(GameWorld& game, int table) {
   game.g().mesa[static_cast<size_t>(table)] = 1;
@@ -76,7 +68,7 @@ TEST(CustomerTest, EverythingIsHiddenWhenTheFloorStarts) {
 TEST(CustomerTest, ArrivalCountsInAndFadesInACharacter) {
   for (int table = 0; table < 5; ++table) {
     GameWorld game(static_cast<std::uint64_t>(20 + table));
-    open_floor(game, 16);
+    open_floor_without_spawner(game, 16);
     Customer& c = seat(game, table);
     EXPECT_EQ(game.g().clientes_sentados, 1);
     ASSERT_GE(c.im, 0);
@@ -101,7 +93,7 @@ TEST(CustomerTest, ArrivalCountsInAndFadesInACharacter) {
 
 TEST(CustomerTest, OrderShowsBubbleBarAndIconsWithPlopsTwoStepsAhead) {
   GameWorld game(4);
-  open_floor(game, 20);
+  open_floor_without_spawner(game, 20);
   Customer& c = seat(game, 4);
   game.clear_events();
   game.step(c.timer(2));
@@ -146,7 +138,7 @@ TEST(CustomerTest, OrderShowsBubbleBarAndIconsWithPlopsTwoStepsAhead) {
 
 TEST(CustomerTest, PatienceRunsOutAndTheTableIsFreedAtOnce) {
   GameWorld game(6);
-  open_floor(game, 20);
+  open_floor_without_spawner(game, 20);
   Customer& c = seat_until_order(game, 2);
   const bool had_cola = game.g().pe[2][0] == 2 || game.g().pe[2][1] == 2 || game.g().pe[2][2] == 2;
   const int patience = static_cast<int>(c.vel);
@@ -188,7 +180,7 @@ TEST(CustomerTest, ColaFlagRecordsWhetherTheLeavingOrderHadACola) {
   };
   for (const Case k : {Case{{3, 2, 5}, 0, 1}, Case{{3, 5, 7}, 1, 0}, Case{{-2, -2, -2}, 1, 0}}) {
     GameWorld game(8);
-    open_floor(game, 20);
+    open_floor_without_spawner(game, 20);
     Customer& c = seat_until_order(game, 3);
     game.g().pe[3] = k.codes;
     game.g().coca[3] = k.before;
@@ -199,7 +191,7 @@ TEST(CustomerTest, ColaFlagRecordsWhetherTheLeavingOrderHadACola) {
 
 TEST(CustomerTest, LeavingBeforeTheOrderNeverShowsIt) {
   GameWorld game(9);
-  open_floor(game, 5);
+  open_floor_without_spawner(game, 5);
   Customer& c = seat(game, 0);
   make_leave(game, c);
   EXPECT_EQ(c.timer(2), engine::kIdle);
@@ -213,7 +205,7 @@ TEST(CustomerTest, LeavingBeforeTheOrderNeverShowsIt) {
 
 TEST(CustomerTest, LeavingJustAfterTheOrderStillPlopsButIconsStayHidden) {
   GameWorld game(10);
-  open_floor(game, 5);
+  open_floor_without_spawner(game, 5);
   Customer& c = seat_until_order(game, 1);
   const auto shown = game.world().steps();
   game.clear_events();
@@ -227,7 +219,7 @@ TEST(CustomerTest, LeavingJustAfterTheOrderStillPlopsButIconsStayHidden) {
 
 TEST(CustomerTest, ARepeatedLeavingCountsNobodyOutTwice) {
   GameWorld game(12);
-  open_floor(game, 20);
+  open_floor_without_spawner(game, 20);
   Customer& first = seat_until_order(game, 1);
   seat(game, 3);
   make_leave(game, first);
@@ -279,7 +271,7 @@ TEST(CustomerTest, GoodbyeIsSilentUnderADayResultBanner) {
 
 TEST(CustomerTest, SoundOffSilencesThePlops) {
   GameWorld game(14);
-  open_floor(game, 3);
+  open_floor_without_spawner(game, 3);
   game.g().musica = 0;
   seat_until_order(game, 2);
   game.step(50);
@@ -288,7 +280,7 @@ TEST(CustomerTest, SoundOffSilencesThePlops) {
 
 TEST(CustomerTest, FrameLoopKeepsRunningAfterTheFadeOut) {
   GameWorld game(15);
-  open_floor(game, 3);
+  open_floor_without_spawner(game, 3);
   Customer& c = seat(game, 4);
   make_leave(game, c);
   game.step(60);

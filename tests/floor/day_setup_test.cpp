@@ -9,11 +9,14 @@
 
 #include "core/layout.hpp"
 #include "floor/day_setup.hpp"
+#include "floor/floor_day.hpp"
 #include "support/game_world.hpp"
 
 namespace {
 
 using testing_support::GameWorld;
+using testing_support::open_floor_without_spawner;
+using testing_support::table_kind;
 
 bool registered(GameWorld& game, const std::string& kind) {
   return game.world().kind_id(kind) >= 0;
@@ -39,13 +42,6 @@ int taken_tables(GameWorld& game) {
 }
 
 // Runs the opening through and silences the spawner, so a test can tick it by hand.
-void open_floor_quietly(GameWorld& game, int day) {
-  game.start_day(day);
-  game.step(90);
-  spawner(game).arm(0, engine::kIdle);
-  game.step(91);
-}
-
 TEST(DaySetupTest, EveryFloorStartResetsTheDayAndStopsTheMusic) {
   GameWorld game;
   game.start_day(7);
@@ -218,7 +214,7 @@ TEST(DaySetupTest, FirstCustomerIsSeatedAtTheDrawnDelayAndCountedOneStepLater) {
 TEST(DaySetupTest, TickRedrawsUntilItFindsTheFreeTable) {
   for (int free_table = 0; free_table < 5; ++free_table) {
     GameWorld game(static_cast<std::uint64_t>(11 + free_table));
-    open_floor_quietly(game, 20);
+    open_floor_without_spawner(game, 20);
     auto& g = game.g();
     g.mesa.fill(1);
     g.mesa[static_cast<size_t>(free_table)] = 0;
@@ -243,7 +239,7 @@ TEST(DaySetupTest, TickRedrawsUntilItFindsTheFreeTable) {
 
 TEST(DaySetupTest, FullFloorTickSeatsNobodyButStillWaitsAWholeInterval) {
   GameWorld game(5);
-  open_floor_quietly(game, 1);
+  open_floor_without_spawner(game, 1);
   auto& g = game.g();
   g.mesa = {1, 1, 0, 0, 0};
   g.clientes_sentados = 2;

@@ -25,6 +25,20 @@ inline std::uint64_t open_day(GameWorld& game, int day) {
   return 0;
 }
 
+// Opens the floor on a day with the spawner silenced once the let's-go banner has armed it, so a
+// test seats customers itself; returns at the step the clock starts.
+inline void open_floor_without_spawner(GameWorld& game, int day) {
+  game.start_day(day);
+  game.step(90);
+  game.find("init_level")->arm(0, engine::kIdle);
+  game.step(91);
+}
+
+// A table's member of a family: "cliente" and 3 give "cliente3".
+inline std::string table_kind(const char* stem, int table) {
+  return stem + std::to_string(table);
+}
+
 // The goal of a day, as the floor reads it.
 inline double goal_of(GameWorld& game, int day) {
   return game.g().pts_nivel[static_cast<size_t>(day)];

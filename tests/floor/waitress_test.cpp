@@ -5,6 +5,7 @@
 
 #include "core/layout.hpp"
 #include "floor/customers.hpp"
+#include "floor/floor_day.hpp"
 #include "floor/waitress.hpp"
 #include "floor/walk.hpp"
 #include "support/game_world.hpp"
@@ -14,17 +15,8 @@ namespace {
 using restaurant::Customer;
 using restaurant::Waitress;
 using testing_support::GameWorld;
-
-std::string table_kind(const char* stem, int table) {
-  return stem + std::to_string(table);
-}
-
-void open_floor(GameWorld& game, int day) {
-  game.start_day(day);
-  game.step(90);
-  game.find("init_level")->arm(0, engine::kIdle);
-  game.step(91);
-}
+using testing_support::open_floor_without_spawner;
+using testing_support::table_kind;
 
 // Seats a customer as the spawner does and waits until its fade-in has ended.
 Customer& seat_tappable(GameWorld& game, int table) {
@@ -80,7 +72,7 @@ TEST(WaitressTest, TapOnACustomerOrItsBubbleWalksToTheServingStand) {
   };
   for (const Case c : cases) {
     GameWorld game(static_cast<std::uint64_t>(30 + c.table));
-    open_floor(game, 20);
+    open_floor_without_spawner(game, 20);
     Customer& customer = seat_tappable(game, c.table);
     if (c.bubble) game.step(customer.timer(2));  // the bubble shows with the order
     Waitress& w = waitress(game);
@@ -118,7 +110,7 @@ TEST(WaitressTest, TapOnACustomerOrItsBubbleWalksToTheServingStand) {
 
 TEST(WaitressTest, ANewTapCancelsThePendingArrivalAndTurnsHerWhereSheIs) {
   GameWorld game(40);
-  open_floor(game, 20);
+  open_floor_without_spawner(game, 20);
   Customer& left = seat_tappable(game, 0);
   Customer& right = seat_tappable(game, 3);
   Waitress& w = waitress(game);
@@ -155,7 +147,7 @@ TEST(WaitressTest, TapsOnATableAreRefusedWhileItIsNotReady) {
       c->alpha = 1;
       tap_customer(game, *c);
     } else {
-      open_floor(game, 20);
+      open_floor_without_spawner(game, 20);
       c = game.find_as<Customer>("cliente1");
       if (setup == Setup::FadingIn) {
         game.g().mesa[1] = 1;
@@ -181,7 +173,7 @@ TEST(WaitressTest, TapsOnATableAreRefusedWhileItIsNotReady) {
 
 TEST(WaitressTest, MoneyOnATableBlocksOnlyThatTable) {
   GameWorld game(42);
-  open_floor(game, 20);
+  open_floor_without_spawner(game, 20);
   if (game.world().kind_id("dinero1") < 0) GTEST_SKIP() << "the money is not built yet";
   Customer& blocked = seat_tappable(game, 1);
   Customer& free = seat_tappable(game, 2);
