@@ -49,6 +49,8 @@ class GameWindow {
         world_.step();
         if (world_.quit_requested()) return;
       }
+      // Nobody reads the automation events while a person plays: let them go.
+      world_.take_events();
       if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
         // Nothing to show: wake for the next step only.
         SDL_Delay(static_cast<Uint32>(clock.ticks_to_next_step() * 1000 / frequency));
