@@ -31,8 +31,11 @@ class StreamLog final : public Log {
  public:
   explicit StreamLog(bool echo = true) : echo_(echo) {}
   void line(const std::string& text) override {
-    lines.push_back(text);
-    if (echo_) std::cerr << text << '\n';
+    if (echo_) {
+      std::cerr << text << '\n';
+    } else {
+      lines.push_back(text);
+    }
   }
   std::vector<std::string> lines;
 
