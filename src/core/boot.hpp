@@ -12,9 +12,6 @@ class Vars final : public engine::Object {
   void on_timer(engine::World& world, int timer) override;
 };
 
-// The boot picture shown while the boot scene lasts.
-class BootPicture final : public engine::Object {};
-
 inline constexpr int kBootSteps = 210;
 
 }  // namespace core

@@ -14,7 +14,7 @@ namespace core {
 namespace {
 void register_core_kinds(engine::KindRegistry& kinds) {
   kinds.add<Vars>("vars", "", 0);
-  kinds.add<BootPicture>("logo_inicio", "pantalla_inicio", 100);
+  kinds.add<Decoration>("logo_inicio", "pantalla_inicio", 100);
   kinds.add<Decoration>("fondo_menu", "fondo_menu", 1000);
   kinds.add<Decoration>("fondo_new_recipe", "fondo_new_recipe", 1000);
   kinds.add<Decoration>("fondo_completed", "fondo_completed", 1000);

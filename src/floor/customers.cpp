@@ -1,5 +1,7 @@
 #include "floor/customers.hpp"
 
+#include "audio/sound_board.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -103,7 +105,7 @@ void Customer::on_timer(engine::World& world, int timer) {
     case 4:
     case 5:
     case 6:
-      if (core::globals(world).musica == 1) world.play_sound("plop");
+      audio::play_cue(world, "plop");
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 #include "screens/completed.hpp"
 
-#include "core/globals.hpp"
+#include "audio/sound_board.hpp"
+
 #include "core/scene_flow.hpp"
 
 namespace screens {
@@ -21,7 +22,7 @@ void CompletedBanner::on_create(engine::World&) {
 }
 
 void CompletedBanner::on_timer(engine::World& world, int timer) {
-  if (timer == 0 && core::globals(world).musica == 1) world.play_sound(kApplause, true);
+  if (timer == 0) audio::play_cue(world, kApplause, true);
   if (timer == 1) bucle_ = 1;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/new_recipe.hpp"
 
+#include "audio/sound_board.hpp"
+
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
 #include "core/scene_flow.hpp"
@@ -9,10 +11,6 @@ namespace screens {
 namespace {
 int todays_new_dish(engine::World& world) {
   return core::new_dish_on(core::globals(world).nivel);
-}
-
-void cue(engine::World& world, const char* stem) {
-  if (core::globals(world).musica == 1) world.play_sound(stem);
 }
 }  // namespace
 
@@ -47,10 +45,10 @@ void NewRecipeBanner::on_timer(engine::World& world, int timer) {
       }
       break;
     case 2:
-      cue(world, "new_recipe");
+      audio::play_cue(world, "new_recipe");
       break;
     case 3:
-      cue(world, "click");
+      audio::play_cue(world, "click");
       break;
     default:
       break;

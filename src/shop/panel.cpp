@@ -1,5 +1,7 @@
 #include "shop/panel.hpp"
 
+#include "audio/sound_board.hpp"
+
 #include <cstdint>
 
 #include "core/globals.hpp"
@@ -49,7 +51,7 @@ void RestockPanel::lay_out(engine::World& world) {
 
 void RestockPanel::sparkle(engine::World& world) {
   const core::Globals& g = core::globals(world);
-  if (g.musica == 1) world.play_sound("cling_money");
+  audio::play_cue(world, "cling_money");
   const int k = world.random().irandom(0, 7);
   const auto colour = static_cast<std::uint32_t>(g.colores[static_cast<size_t>(k)]);
   world.ring_burst(world.pointer_x(), world.pointer_y(), engine::BurstSize::Large, colour);

@@ -1,6 +1,7 @@
 #include "shop/telephone.hpp"
 
-#include "core/globals.hpp"
+#include "audio/sound_board.hpp"
+
 #include "shop/names.hpp"
 
 namespace shop {
@@ -16,7 +17,7 @@ void Telephone::on_tap(engine::World& world, double, double) {
 }
 
 void Telephone::on_timer(engine::World& world, int timer) {
-  if (timer == 0 && core::globals(world).musica == 1) world.play_sound("riiiiing");
+  if (timer == 0) audio::play_cue(world, "riiiiing");
 }
 
 }  // namespace shop
