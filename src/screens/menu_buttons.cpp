@@ -23,7 +23,6 @@ void ExitButton::on_timer(engine::World& world, int timer) {
   cling_on_time(world, timer);
 }
 void ExitButton::on_tap(engine::World& world, double, double) {
-  if (!has_size(*this)) return;
   click(world);
   world.quit();
 }
@@ -35,7 +34,6 @@ void AchievementsButton::on_timer(engine::World& world, int timer) {
   cling_on_time(world, timer);
 }
 void AchievementsButton::on_tap(engine::World& world, double, double) {
-  if (!has_size(*this)) return;
   click(world);
   if (world.services_available()) world.show_achievements();
 }
@@ -47,7 +45,6 @@ void LeaderboardButton::on_timer(engine::World& world, int timer) {
   cling_on_time(world, timer);
 }
 void LeaderboardButton::on_tap(engine::World& world, double, double) {
-  if (!has_size(*this)) return;
   click(world);
   if (world.services_available()) world.show_leaderboards();
 }

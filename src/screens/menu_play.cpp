@@ -46,7 +46,6 @@ void PlayButton::on_timer(engine::World& world, int timer) {
 }
 
 void PlayButton::on_tap(engine::World& world, double, double) {
-  if (!has_size(*this)) return;
   world.stop_sound("musica_menu");
   core::Globals& g = core::globals(world);
   g.eula = 1;

@@ -38,9 +38,4 @@ void schedule_pop_in(engine::Object& object);
 // The cling of a pop-in, when the sound is on.
 void cling(engine::World& world);
 
-// A picture shrunk to nothing cannot be tapped yet.
-inline bool has_size(const engine::Object& object) {
-  return object.xscale != 0 && object.yscale != 0;
-}
-
 }  // namespace screens
