@@ -178,11 +178,12 @@ int play_in_window(const Options& options) {
   if (!renderer) return 1;
   SDL_DisableScreenSaver();
 
-  const auto audio = sdl::open_audio(sound_dir(), log);
+  const auto roots = data_roots();
+  const auto audio = sdl::open_audio(sound_dir(roots, log), log);
   sdl::SdlDevice device;
   Session session(settings_from(options), audio.get(), &device, &log);
   session.boot();
-  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(), log);
+  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
   GameWindow(window.get(), renderer.get(), session, *audio, graphics).run();
   return 0;
 }

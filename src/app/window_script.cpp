@@ -52,13 +52,14 @@ int run_window_script(const Options& options) {
     return 1;
   }
 
-  const auto audio = sdl::open_audio(sound_dir(), log);
+  const auto roots = data_roots();
+  const auto audio = sdl::open_audio(sound_dir(roots, log), log);
   // A scripted run never opens a browser at the store page.
   platform::headless::QuietDevice device;
   Session session(settings_from(options), audio.get(), &device, &log);
   session.boot();
   engine::World& world = session.world();
-  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(), log);
+  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
   const sdl::Letterbox whole =
       sdl::fit_letterbox(kSceneWidth, kSceneHeight, kSceneWidth, kSceneHeight);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
+#include "platform/log.hpp"
 #include "platform/sdl/graphics.hpp"
 
 namespace app {
@@ -12,9 +14,16 @@ inline constexpr int kSceneHeight = 480;
 
 inline constexpr const char* kWindowTitle = "Tray Rush";
 
-// The art and lettering for the windowed front ends: the build's folders when run in place,
-// else the ones installed beside the program.
-platform::sdl::GraphicsPaths graphics_paths();
-std::filesystem::path sound_dir();
+// Where the windowed front ends look for the art, lettering and sounds: beside the program
+// (a build run in place), then the install prefix relative to the program, then the one the
+// game was built for. A front end with one fixed data folder passes just that one.
+std::vector<std::filesystem::path> data_roots();
+
+// The first folder of `roots` holding each kind of data; what is missing is logged with every
+// folder tried, and the game goes on without it.
+platform::sdl::GraphicsPaths graphics_paths(const std::vector<std::filesystem::path>& roots,
+                                            platform::Log& log);
+std::filesystem::path sound_dir(const std::vector<std::filesystem::path>& roots,
+                                platform::Log& log);
 
 }  // namespace app

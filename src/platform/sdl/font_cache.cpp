@@ -4,7 +4,8 @@
 
 namespace platform::sdl {
 
-FontCache::FontCache(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {}
+FontCache::FontCache(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log), failed_(file_.empty()) {}
 
 TTF_Font* FontCache::get(int pixels, int outline) {
   if (failed_) return nullptr;

@@ -10,7 +10,8 @@
 namespace platform::sdl {
 
 // One TrueType face opened at every pixel size and outline width asked for. Needs TTF_Init.
-// Without the font file every request gives null, and that is said once.
+// Without the font file every request gives null, and that is said once (an empty path: the
+// finder has said it already).
 class FontCache {
  public:
   FontCache(std::filesystem::path file, Log& log);

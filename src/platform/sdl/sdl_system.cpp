@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <system_error>
-
 namespace platform::sdl {
 
 namespace {
@@ -60,18 +58,6 @@ RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log&
   if (RendererPtr r{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | extra)}) return r;
   log.line(std::string("cannot draw in this window: ") + SDL_GetError());
   return nullptr;
-}
-
-std::filesystem::path find_dir(const std::filesystem::path& built_in,
-                               const std::string& beside_binary) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(built_in, ec)) return built_in;
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path dir = std::filesystem::path(base) / beside_binary;
-    SDL_free(base);
-    return dir;
-  }
-  return built_in;
 }
 
 }  // namespace platform::sdl

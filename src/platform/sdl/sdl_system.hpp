@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -34,10 +33,5 @@ struct RendererChoice {
 // An accelerated renderer if the machine has one and it is wanted, else the software one.
 // Null, with the reason logged, when neither can be made.
 RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log& log);
-
-// `built_in` when it exists (a build run in place), else `beside_binary` under the folder of the
-// executable (an installed game).
-std::filesystem::path find_dir(const std::filesystem::path& built_in,
-                               const std::string& beside_binary);
 
 }  // namespace platform::sdl
