@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/paint/graphics.hpp"
 #include "app/window_setup.hpp"
 #include "busy_day.hpp"
 #include "platform/headless/headless.hpp"
-#include "platform/sdl/graphics.hpp"
 #include "platform/sdl/sdl_system.hpp"
 
 namespace {
@@ -56,7 +56,7 @@ void BM_BusyDayFrame(benchmark::State& state) {
   if (!screen.renderer) return;
   bench_support::BusyDay day;
   engine::World& world = day.world();
-  sdl::Graphics graphics(screen.renderer.get(), world.sprites(),
+  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
                          app::graphics_paths(app::data_roots(), screen.log), screen.log);
   const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
                                       app::kSceneWidth, app::kSceneHeight);

@@ -13,7 +13,7 @@ namespace app {
 Session::Session(const SessionSettings& settings, platform::Audio* audio, platform::Device* device,
                  platform::Log* log)
     : settings_(settings),
-      data_(core::make_game_data()),
+      data_(make_game_data()),
       storage_(settings.data_dir, log),
       services_(settings.data_dir / "services.ini", settings.services, log) {
   engine::WorldSetup setup;
@@ -24,7 +24,7 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   setup.sound_lengths = audio::sound_lengths_in_steps();
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
-  core::install(*world_);
+  install(*world_);
 }
 
 void Session::boot() {

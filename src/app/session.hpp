@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/game_data.hpp"
+#include "app/game_data.hpp"
 #include "engine/world.hpp"
 #include "platform/ini_storage.hpp"
 #include "platform/local_services.hpp"
@@ -29,11 +29,11 @@ class Session {
   // Runs the boot scene's start-up; with a day given, opens the floor on it at once.
   void boot();
   engine::World& world() { return *world_; }
-  const core::GameData& data() const { return data_; }
+  const GameData& data() const { return data_; }
 
  private:
   SessionSettings settings_;
-  core::GameData data_;
+  GameData data_;
   platform::IniStorage storage_;
   platform::LocalServices services_;
   std::unique_ptr<engine::World> world_;

@@ -3,12 +3,12 @@
 
 #include <iostream>
 
+#include "app/focus.hpp"
 #include "app/front_ends.hpp"
+#include "app/paint/graphics.hpp"
 #include "app/window_setup.hpp"
-#include "core/focus.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
-#include "platform/sdl/graphics.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -26,7 +26,7 @@ constexpr int kMaxCatchUpSteps = 5;
 class GameWindow {
  public:
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session& session, platform::Audio& audio,
-             sdl::Graphics& graphics)
+             paint::Graphics& graphics)
       : window_(window),
         renderer_(renderer),
         world_(session.world()),
@@ -116,7 +116,7 @@ class GameWindow {
 
   void set_focus(bool focused) {
     audio_.set_paused(!focused);
-    if (!focused) core::on_focus_lost(world_);
+    if (!focused) on_focus_lost(world_);
   }
 
   int refresh_rate() const {
@@ -153,7 +153,7 @@ class GameWindow {
   SDL_Renderer* renderer_;
   engine::World& world_;
   platform::Audio& audio_;
-  sdl::Graphics& graphics_;
+  paint::Graphics& graphics_;
 };
 
 }  // namespace
@@ -183,7 +183,7 @@ int play_in_window(const Options& options) {
   sdl::SdlDevice device;
   Session session(settings_from(options), audio.get(), &device, &log);
   session.boot();
-  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
+  paint::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
   GameWindow(window.get(), renderer.get(), session, *audio, graphics).run();
   return 0;
 }

@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/front_ends.hpp"
+#include "app/paint/graphics.hpp"
 #include "app/script.hpp"
 #include "app/window_setup.hpp"
 #include "platform/headless/headless.hpp"
-#include "platform/sdl/graphics.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -59,7 +59,7 @@ int run_window_script(const Options& options) {
   Session session(settings_from(options), audio.get(), &device, &log);
   session.boot();
   engine::World& world = session.world();
-  sdl::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
+  paint::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
   const sdl::Letterbox whole =
       sdl::fit_letterbox(kSceneWidth, kSceneHeight, kSceneWidth, kSceneHeight);
 

@@ -25,9 +25,9 @@ fs::path first_tried(const platform::DataLookup& lookup, const fs::path& fallbac
 }
 }  // namespace
 
-platform::sdl::GraphicsPaths graphics_paths(const std::vector<fs::path>& roots,
+paint::GraphicsPaths graphics_paths(const std::vector<fs::path>& roots,
                                             platform::Log& log) {
-  platform::sdl::GraphicsPaths paths;
+  paint::GraphicsPaths paths;
   const auto sprites = platform::find_data(roots, fs::path("sprites") / "captions.def");
   if (sprites.found) {
     paths.sprite_dir = sprites.found->parent_path();

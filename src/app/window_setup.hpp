@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/log.hpp"
-#include "platform/sdl/graphics.hpp"
+#include "app/paint/graphics.hpp"
 
 namespace app {
 
@@ -21,7 +21,7 @@ std::vector<std::filesystem::path> data_roots();
 
 // The first folder of `roots` holding each kind of data; what is missing is logged with every
 // folder tried, and the game goes on without it.
-platform::sdl::GraphicsPaths graphics_paths(const std::vector<std::filesystem::path>& roots,
+paint::GraphicsPaths graphics_paths(const std::vector<std::filesystem::path>& roots,
                                             platform::Log& log);
 std::filesystem::path sound_dir(const std::vector<std::filesystem::path>& roots,
                                 platform::Log& log);

@@ -3,7 +3,6 @@
 #include "core/back_key.hpp"
 #include "core/curtain.hpp"
 #include "core/globals.hpp"
-#include "core/menu_button.hpp"
 
 namespace core {
 
@@ -18,7 +17,6 @@ void register_scene_flow_kinds(engine::KindRegistry& kinds) {
   kinds.add<ClosingCurtain>("fade_in", "cortina", kCurtainDepth);
   kinds.add<OpeningCurtain>("fade_out", "cortina", kCurtainDepth);
   kinds.add<BackKey>("vk_back", "", 0);
-  kinds.add<MenuButton>("btn_menu", "btn_menu", 10);
 }
 
 }  // namespace core

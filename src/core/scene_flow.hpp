@@ -17,7 +17,7 @@ enum SceneIndex {
 // Changes to scene n behind the sliding curtain.
 void ir_a_room(engine::World& world, int scene);
 
-// The curtains, the back-key watcher and the menu button.
+// The curtains and the back-key watcher.
 void register_scene_flow_kinds(engine::KindRegistry& kinds);
 
 }  // namespace core

@@ -1,8 +1,8 @@
 // Where everything stands in each scene, in creation order.
 #include <string>
 
-#include "core/game_data.hpp"
 #include "core/layout.hpp"
+#include "core/scenes.hpp"
 
 namespace core {
 

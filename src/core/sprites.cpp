@@ -1,4 +1,4 @@
-#include "core/game_data.hpp"
+#include "core/sprites.hpp"
 
 namespace core {
 

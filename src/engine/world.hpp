@@ -132,10 +132,6 @@ class World {
   bool services_available() const;
   void post_achievement(const std::string& id, double percent);
   void post_score(const std::string& board, double value);
-  void show_achievements();
-  void show_leaderboards();
-  void rating_prompt(const std::string& message, const std::string& accept,
-                     const std::string& decline, const std::string& link);
   const std::optional<Overlay>& overlay() const { return overlay_; }
   void open_overlay(Overlay overlay);
   void quit();

@@ -3,6 +3,7 @@
 #include "engine/world.hpp"
 #include "screens/menu_play.hpp"
 #include "screens/menu_pop_in.hpp"
+#include "screens/platform_screens.hpp"
 
 namespace screens {
 
@@ -35,7 +36,7 @@ void AchievementsButton::on_timer(engine::World& world, int timer) {
 }
 void AchievementsButton::on_tap(engine::World& world, double, double) {
   click(world);
-  if (world.services_available()) world.show_achievements();
+  if (world.services_available()) show_achievements(world);
 }
 
 void LeaderboardButton::on_create(engine::World&) {
@@ -46,7 +47,7 @@ void LeaderboardButton::on_timer(engine::World& world, int timer) {
 }
 void LeaderboardButton::on_tap(engine::World& world, double, double) {
   click(world);
-  if (world.services_available()) world.show_leaderboards();
+  if (world.services_available()) show_leaderboards(world);
 }
 
 }  // namespace screens

@@ -5,6 +5,7 @@
 #include "core/saved_data.hpp"
 #include "core/scene_flow.hpp"
 #include "screens/menu_pop_in.hpp"
+#include "screens/platform_screens.hpp"
 
 namespace screens {
 
@@ -15,8 +16,8 @@ void ask_for_rating_once(engine::World& world) {
   // Counted past seven first, so that no later visit or launch asks again.
   g.veces_jugado = kRatingLaunch + 1;
   core::save_launch_count(world);
-  world.rating_prompt("Thanks for playing the game! Why not rate me?", "Okay!", "Not Today!",
-                      g.srate);
+  rating_prompt(world, "Thanks for playing the game! Why not rate me?", "Okay!", "Not Today!",
+                g.srate);
 }
 }  // namespace
 

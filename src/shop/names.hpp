@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "restaurant/gate.hpp"
+
 namespace shop {
 
 inline constexpr std::string_view kTelephone = "telefono";
-inline constexpr std::string_view kPanel = "cartel_comprar";
+inline constexpr std::string_view kPanel = restaurant::kRestockPanel;
 inline constexpr std::string_view kCloseButton = "cerrar_cartel_comprar";
 inline constexpr std::string_view kOkButton = "ok_cartel_comprar";
 inline constexpr std::string_view kBalanceLabel = "label_score_compras";

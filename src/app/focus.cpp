@@ -1,0 +1,13 @@
+#include "app/focus.hpp"
+
+#include "restaurant/pause.hpp"
+
+namespace app {
+
+void on_focus_lost(engine::World& world) {
+  if (world.scene_name() != "room_game") return;
+  // Only when the player could pause by hand, and then the very same way.
+  if (restaurant::pause_available(world)) restaurant::press_pause(world);
+}
+
+}  // namespace app

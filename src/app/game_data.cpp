@@ -1,0 +1,34 @@
+#include "app/game_data.hpp"
+
+#include "audio/kinds.hpp"
+#include "core/globals.hpp"
+#include "core/kinds.hpp"
+#include "core/scenes.hpp"
+#include "core/sprites.hpp"
+#include "restaurant/kinds.hpp"
+#include "screens/kinds.hpp"
+#include "shop/kinds.hpp"
+
+namespace app {
+
+void register_kinds(engine::KindRegistry& kinds) {
+  core::register_kinds(kinds);
+  restaurant::register_kinds(kinds);
+  shop::register_kinds(kinds);
+  screens::register_kinds(kinds);
+  audio::register_kinds(kinds);
+}
+
+GameData make_game_data() {
+  GameData data;
+  register_kinds(data.kinds);
+  data.sprites = core::make_sprite_catalogue();
+  data.scenes = core::make_scenes();
+  return data;
+}
+
+void install(engine::World& world) {
+  world.set_record(std::make_unique<core::Globals>());
+}
+
+}  // namespace app

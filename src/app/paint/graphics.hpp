@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/paint/label_cache.hpp"
+#include "app/paint/painter.hpp"
+#include "app/paint/particle_brush.hpp"
+#include "app/paint/texture_cache.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/sprite_catalogue.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/caption_baker.hpp"
+#include "platform/sdl/font_cache.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace app::paint {
+
+struct GraphicsPaths {
+  std::filesystem::path sprite_dir;  // <name>/<frame>.svg and captions.def
+  std::filesystem::path font_file;   // the TTF lettering
+};
+
+// Everything needed to turn draw lists into pictures on one renderer. Needs TTF_Init.
+class Graphics {
+ public:
+  Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
+           const GraphicsPaths& paths, platform::Log& log);
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  // Clears the current target to black and paints the list into the box; nothing spills out of
+  // it onto the bars.
+  void paint_frame(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+
+ private:
+  SDL_Renderer* renderer_;
+  platform::sdl::FontCache fonts_;
+  platform::sdl::CaptionBaker captions_;
+  TextureCache textures_;
+  LabelCache labels_;
+  ParticleBrush sparks_;
+  Painter painter_;
+};
+
+}  // namespace app::paint

@@ -1,0 +1,80 @@
+#include "app/paint/painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app::paint {
+
+Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
+                 TextureCache& textures, LabelCache& labels, ParticleBrush& sparks)
+    : renderer_(renderer),
+      sprites_(sprites),
+      textures_(textures),
+      labels_(labels),
+      sparks_(sparks) {}
+
+void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
+  textures_.set_scale(box.scale);
+  for (const auto& d : list.sprites) sprite(d, box);
+  for (const auto& d : list.texts) sprite(d, box);
+  for (const auto& d : list.particles) sparks_.paint(d, box);
+  if (!list.overlay_sprites.empty()) dim(box);
+  for (const auto& d : list.overlay_sprites) sprite(d, box);
+  for (const auto& d : list.overlay_labels) label(d, box);
+  labels_.end_frame();
+}
+
+// A platform screen sits over a darkened game, so it reads as a dialog rather than a sprite.
+void Painter::dim(const platform::sdl::Letterbox& box) {
+  const SDL_FRect scene{static_cast<float>(box.to_output_x(0)),
+                        static_cast<float>(box.to_output_y(0)), static_cast<float>(box.width),
+                        static_cast<float>(box.height)};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 110);
+  SDL_RenderFillRectF(renderer_, &scene);
+}
+
+void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
+  const double alpha = std::clamp(d.alpha, 0.0, 1.0);
+  if (alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+  const auto picture = textures_.get(d.sprite, d.frame);
+  SDL_Texture* texture = picture.texture;
+  if (!texture) return;
+  const auto& info = sprites_.info(d.sprite);
+  // A mirrored picture is flipped within its rectangle, so its origin moves to the far side.
+  const bool flip_x = d.xscale < 0;
+  const bool flip_y = d.yscale < 0;
+  const double sx = std::fabs(d.xscale) * box.scale;
+  const double sy = std::fabs(d.yscale) * box.scale;
+  const double origin_x = (flip_x ? info.width - info.origin_x : info.origin_x) * sx;
+  const double origin_y = (flip_y ? info.height - info.origin_y : info.origin_y) * sy;
+  const SDL_FRect to{static_cast<float>(box.to_output_x(d.x) - origin_x),
+                     static_cast<float>(box.to_output_y(d.y) - origin_y),
+                     static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
+  const SDL_FPoint centre{static_cast<float>(origin_x), static_cast<float>(origin_y)};
+  const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(d.color >> 16),
+                         static_cast<Uint8>(d.color >> 8), static_cast<Uint8>(d.color));
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
+  const bool blend = !picture.opaque || alpha < 1;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  if (d.angle == 0 && flip == 0) {
+    // The plain copy: the software renderer's turning path works through a scratch surface.
+    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+    return;
+  }
+  // The game turns counterclockwise; SDL turns clockwise.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -d.angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::label(const engine::LabelDraw& d, const platform::sdl::Letterbox& box) {
+  const auto* shown = labels_.get(d, box.scale);
+  if (!shown) return;
+  const SDL_FRect to{static_cast<float>(box.to_output_x(d.x) - shown->width / 2.0),
+                     static_cast<float>(box.to_output_y(d.y) - shown->height / 2.0),
+                     static_cast<float>(shown->width), static_cast<float>(shown->height)};
+  SDL_RenderCopyF(renderer_, shown->texture, nullptr, &to);
+}
+
+}  // namespace app::paint

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "app/paint/label_cache.hpp"
+#include "app/paint/particle_brush.hpp"
+#include "app/paint/texture_cache.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/sprite_catalogue.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace app::paint {
+
+// Paints one frame's draw list into the scene's box of the output, in the list's order: sprites,
+// sprite-font texts, sparks, then the overlay's picture and lettering.
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, TextureCache& textures,
+          LabelCache& labels, ParticleBrush& sparks);
+
+  void paint(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+
+ private:
+  void dim(const platform::sdl::Letterbox& box);
+  void sprite(const engine::SpriteDraw& draw, const platform::sdl::Letterbox& box);
+  void label(const engine::LabelDraw& draw, const platform::sdl::Letterbox& box);
+
+  SDL_Renderer* renderer_;
+  const engine::SpriteCatalogue& sprites_;
+  TextureCache& textures_;
+  LabelCache& labels_;
+  ParticleBrush& sparks_;
+};
+
+}  // namespace app::paint

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/sprite_catalogue.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/caption_baker.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace app::paint {
+
+// Sprite pictures as textures, rasterised from assets/sprites/<name>/<frame>.svg at the size
+// they are shown on screen so that they stay crisp at any window size. Each frame is made on
+// first use and made again once the screen scale has settled on a new value. A missing or
+// unreadable picture becomes a placeholder box, reported once.
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
+               std::filesystem::path sprite_dir, platform::sdl::CaptionBaker& captions,
+               platform::Log& log);
+
+  // The output pixels per scene unit of the coming frame.
+  void set_scale(double scale);
+  double scale() const { return scale_; }
+
+  struct Picture {
+    SDL_Texture* texture = nullptr;  // null only for a sprite the catalogue does not know
+    bool opaque = false;             // no see-through pixel: may be copied without blending
+  };
+  Picture get(engine::SpriteId sprite, int frame);
+
+ private:
+  struct Entry {
+    platform::sdl::TexturePtr texture;
+    bool opaque = false;
+    double scale = 0;  // 0: not made yet
+  };
+
+  Entry make(const engine::SpriteInfo& info, int frame);
+  platform::sdl::SurfacePtr rasterise(const std::filesystem::path& file, int width, int height);
+  void report(const std::filesystem::path& file, const std::string& text);
+
+  SDL_Renderer* renderer_;
+  const engine::SpriteCatalogue& sprites_;
+  std::filesystem::path sprite_dir_;
+  platform::sdl::CaptionBaker& captions_;
+  platform::Log& log_;
+  int max_texture_size_ = 0;  // 0: no limit
+
+  double scale_ = 0;
+  double pending_scale_ = 0;  // a new scale waits a few frames, so a window drag redraws once
+  int pending_frames_ = 0;
+
+  std::vector<std::vector<Entry>> entries_;   // by sprite, then frame
+  std::unordered_set<std::string> reported_;  // files already logged
+};
+
+}  // namespace app::paint

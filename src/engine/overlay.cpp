@@ -1,0 +1,14 @@
+#include "engine/overlay.hpp"
+
+#include "engine/world.hpp"
+
+namespace engine {
+
+void World::draw_overlay(DrawList& out) const {
+  if (!overlay_) return;
+  const SpriteId sprite = sprites_->find(overlay_->sprite);
+  if (sprite != kNoSprite) out.overlay_sprites.push_back({sprite, 0, overlay_->x, overlay_->y});
+  out.overlay_labels = overlay_->labels;
+}
+
+}  // namespace engine

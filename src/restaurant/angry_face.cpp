@@ -1,0 +1,22 @@
+#include "restaurant/angry_face.hpp"
+
+#include "engine/world.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr int kLife = 60;
+}  // namespace
+
+void AngryFace::on_create(engine::World&) {
+  fade(0.5, 1, kLife, engine::Ease::Linear);
+  scale(0.5, 0.5, 1.5, 1.5, kLife, engine::Ease::Linear);
+  vspeed = -1;
+  arm(0, kLife);
+}
+
+void AngryFace::on_timer(engine::World& world, int timer) {
+  if (timer == 0) world.destroy(this);
+}
+
+}  // namespace restaurant

@@ -1,0 +1,67 @@
+#include <string>
+
+#include "core/globals.hpp"
+#include "core/layout.hpp"
+#include "restaurant/floating_points.hpp"
+#include "restaurant/money.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr double kGravity = 0.6;
+constexpr int kChainLength = 6;
+constexpr int kChainGap = 4;
+constexpr double kHighUp = 64;  // above this a coin passes in front of everything
+constexpr int kHighUpDepth = -7;
+constexpr double kLandingY = 440;
+constexpr double kCoinPoints = 25;
+constexpr double kColaBonus = 10;
+constexpr int kClingTimer = 5;
+}  // namespace
+
+void Coin::on_create(engine::World& world) {
+  const auto t = static_cast<size_t>(table_);
+  hspeed = core::kTableLayout[t].coin_hspeed;
+  vspeed = core::kTableLayout[t].coin_vspeed;
+  gravity = kGravity;
+  double& thrown = core::globals(world).totalmonedas[t];
+  thrown += 1;
+  if (thrown > kChainLength - 1) {
+    thrown = 0;  // the last of the chain
+  } else {
+    arm(0, kChainGap);
+  }
+}
+
+void Coin::on_timer(engine::World& world, int timer) {
+  if (timer != 0) return;
+  const auto& t = core::kTableLayout[static_cast<size_t>(table_)];
+  world.create("monedas" + std::to_string(table_), t.money_x, t.money_y);
+}
+
+void Coin::on_step(engine::World& world) {
+  if (y <= kHighUp) depth = kHighUpDepth;
+  if (y > kLandingY) land(world);
+}
+
+void Coin::land(engine::World& world) {
+  // A failed day pays nothing more.
+  if (!world.exists("level_failed")) {
+    core::Globals& g = core::globals(world);
+    g.nuevos_puntos += kCoinPoints;
+    np_ = kPlainPayment;
+    if (g.coca[static_cast<size_t>(table_)] == 1) {
+      g.nuevos_puntos += kColaBonus;
+      np_ = kColaPayment;
+    }
+    world.arm("sound", kClingTimer, 1);
+    if (!world.exists(kPointsSecondKind)) float_points(world, kPointsSecondKind, x, y - 20, np_);
+  }
+  world.destroy(this);
+}
+
+void Coin::write_vars(engine::ValueWriter& out) const {
+  out.number("np", np_);
+}
+
+}  // namespace restaurant

@@ -1,0 +1,33 @@
+#include "audio/sound_board.hpp"
+#include "core/day_table.hpp"
+#include "core/globals.hpp"
+#include "restaurant/gate.hpp"
+#include "restaurant/pause.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr int kDaysPerPicture = 4;
+constexpr double kTopBandBottom = 64;  // the buttons' band refuses the sparkle
+constexpr int kColourCount = 8;
+}  // namespace
+
+void FloorBackground::on_create(engine::World& world) {
+  frame_speed = 0;
+  const double nivel = core::globals(world).nivel;
+  frame = core::is_day(nivel) ? (static_cast<int>(nivel) - 1) / kDaysPerPicture : 0;
+}
+
+void FloorBackground::on_timer(engine::World& world, int timer) {
+  if (timer == 0) audio::play_cue(world, "click");
+}
+
+void FloorBackground::on_tap(engine::World& world, double tap_x, double tap_y) {
+  if (tap_y < kTopBandBottom || floor_taps_blocked(world)) return;
+  arm(0, 1);
+  const int k = world.random().irandom(0, kColourCount - 1);
+  const double colour = core::globals(world).colores[static_cast<size_t>(k)];
+  world.ring_burst(tap_x, tap_y, engine::BurstSize::Large, static_cast<std::uint32_t>(colour));
+}
+
+}  // namespace restaurant

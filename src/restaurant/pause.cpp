@@ -1,0 +1,55 @@
+#include "restaurant/pause.hpp"
+
+#include "audio/sound_board.hpp"
+#include "core/globals.hpp"
+#include "restaurant/area_kinds.hpp"
+#include "restaurant/gate.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr double kPanelX = 427, kPanelY = 240;
+
+constexpr int kPauseButtonDepth = 10;
+constexpr int kPausePanelDepth = -60;
+constexpr int kBackgroundDepth = 1000;
+}  // namespace
+
+// Money lying on a table does not hold the pause back: nothing about it changes while the floor
+// is frozen, and a player would not expect it to refuse the button.
+void press_pause(engine::World& world) {
+  if (floor_taps_blocked(world)) return;
+  core::Globals& g = core::globals(world);
+  if (g.isPaused != 0) return;
+  world.create("cartel_pausa", kPanelX, kPanelY);
+  g.isPaused = 1;
+  world.deactivate_all();
+  world.activate("sound");
+  world.activate("cartel_pausa");
+  world.arm("sound", audio::kStopMusic, 1);
+}
+
+bool pause_available(const engine::World& world) {
+  const engine::Object* button = world.first("btn_pausa");
+  return button && button->active() && !floor_taps_blocked(world) &&
+         core::globals(world).isPaused == 0;
+}
+
+void PauseButton::on_tap(engine::World& world, double, double) {
+  press_pause(world);
+}
+
+void PausePanel::on_tap(engine::World& world, double, double) {
+  world.activate_all();
+  core::globals(world).isPaused = 0;
+  world.arm("sound", audio::kDayMusic, 1);
+  world.destroy(this);
+}
+
+void register_pause_kinds(engine::KindRegistry& kinds) {
+  kinds.add<PauseButton>("btn_pausa", "btn_pausa", kPauseButtonDepth);
+  kinds.add<PausePanel>("cartel_pausa", "cartel_pausa", kPausePanelDepth);
+  kinds.add<FloorBackground>("fondo_juego", "fondo_juego", kBackgroundDepth);
+}
+
+}  // namespace restaurant

@@ -1,0 +1,71 @@
+#include "restaurant/serving.hpp"
+
+#include <string>
+
+#include "core/globals.hpp"
+#include "core/layout.hpp"
+#include "restaurant/floating_points.hpp"
+#include "restaurant/orders.hpp"
+#include "restaurant/tray_contents.hpp"
+#include "restaurant/walk.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr int kLeaveTimer = 3;
+constexpr int kLeaveAfterPaying = 45;
+constexpr int kThankYouTimer = 6;
+constexpr int kSorryTimer = 8;
+constexpr int kSorryDelay = 30;
+
+struct Point {
+  double x, y;
+};
+
+Point customer_position(const engine::World& world, int table) {
+  if (const engine::Object* c = world.first("cliente" + std::to_string(table))) return {c->x, c->y};
+  const auto& t = core::kTableLayout[static_cast<size_t>(table)];
+  return {t.customer_x, t.customer_y};
+}
+
+Point score_label_position(const engine::World& world) {
+  if (const engine::Object* label = world.first("label_score")) return {label->x, label->y};
+  return {core::kLabelScoreX, core::kLabelShownY};
+}
+
+void pay(engine::World& world, int table, const std::string& customer) {
+  clear_tray(world);
+  world.arm(customer, kLeaveTimer, kLeaveAfterPaying);
+  world.arm("sound", kThankYouTimer, 1);
+  const auto& t = core::kTableLayout[static_cast<size_t>(table)];
+  world.create("dinero" + std::to_string(table), t.money_x, t.money_y);
+}
+
+// The tray stays as it is, for the next customer or the trash.
+void penalise(engine::World& world, int table, const std::string& customer) {
+  world.arm(customer, kLeaveTimer, 1);
+  const Point at = customer_position(world, table);
+  world.create("cara_enfadada", at.x + 42, at.y - 100);
+  world.arm("sound", kSorryTimer, kSorryDelay);
+  const double penalty = -5.0 * world.random().irandom(1, 5);
+  float_points(world, kPointsFirstKind, at.x, at.y - 30, penalty);
+  const Point label = score_label_position(world);
+  float_points(world, kPointsFirstKind, label.x, label.y - 20, penalty);
+  double& score = core::globals(world).score;
+  score += penalty;
+  if (score < 0) score = 0;
+}
+}  // namespace
+
+void serve_check(engine::World& world, int table) {
+  stand_waitress(world);
+  if (tray_is_empty(world)) return;
+  const std::string customer = "cliente" + std::to_string(table);
+  if (order_matches_tray(world, table)) {
+    pay(world, table, customer);
+  } else {
+    penalise(world, table, customer);
+  }
+}
+
+}  // namespace restaurant

@@ -1,0 +1,13 @@
+#include "screens/menu_button.hpp"
+
+#include "audio/sound_board.hpp"
+#include "engine/world.hpp"
+
+namespace screens {
+
+void MenuButton::on_tap(engine::World& world, double, double) {
+  audio::play_cue(world, "click");
+  world.goto_scene("room_menu");
+}
+
+}  // namespace screens

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/world.hpp"
+
+namespace screens {
+
+// The platform's own screens, drawn in the game over whatever runs: the store rating prompt and
+// the two game-services screens. The engine's overlay holds them while they are open.
+void rating_prompt(engine::World& world, const std::string& message, const std::string& accept,
+                   const std::string& decline, const std::string& link);
+void show_achievements(engine::World& world);
+void show_leaderboards(engine::World& world);
+
+}  // namespace screens
