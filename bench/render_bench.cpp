@@ -57,7 +57,7 @@ void BM_BusyDayFrame(benchmark::State& state) {
   bench_support::BusyDay day;
   engine::World& world = day.world();
   app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
-                         app::graphics_paths(app::data_roots(), screen.log), screen.log);
+                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
   const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
                                       app::kSceneWidth, app::kSceneHeight);
   graphics.paint_frame(world.draw(), box);  // rasterise the pictures before timing
