@@ -25,8 +25,7 @@ fs::path first_tried(const platform::DataLookup& lookup, const fs::path& fallbac
 }
 }  // namespace
 
-paint::GraphicsPaths graphics_paths(const std::vector<fs::path>& roots,
-                                            platform::Log& log) {
+paint::GraphicsPaths graphics_paths(const std::vector<fs::path>& roots, platform::Log& log) {
   paint::GraphicsPaths paths;
   const auto sprites = platform::find_data(roots, fs::path("sprites") / "captions.def");
   if (sprites.found) {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/log.hpp"
 #include "app/paint/graphics.hpp"
+#include "platform/log.hpp"
 
 namespace app {
 
@@ -22,7 +22,7 @@ std::vector<std::filesystem::path> data_roots();
 // The first folder of `roots` holding each kind of data; what is missing is logged with every
 // folder tried, and the game goes on without it.
 paint::GraphicsPaths graphics_paths(const std::vector<std::filesystem::path>& roots,
-                                            platform::Log& log);
+                                    platform::Log& log);
 std::filesystem::path sound_dir(const std::vector<std::filesystem::path>& roots,
                                 platform::Log& log);
 
