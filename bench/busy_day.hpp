@@ -4,9 +4,10 @@
 #include <string>
 
 #include "app/session.hpp"
+#include "core/constants.hpp"
 #include "core/globals.hpp"
-#include "core/layout.hpp"
 #include "platform/headless/headless.hpp"
+#include "restaurant/customers.hpp"
 
 namespace bench_support {
 
@@ -31,7 +32,7 @@ class BusyDay {
     auto& world = session_->world();
     if (++count_ % 40 == 0) {
       for (int t = 0; t < core::kTables; ++t) {
-        const auto& table = core::kTableLayout[static_cast<size_t>(t)];
+        const auto& table = restaurant::kCustomerTables[static_cast<size_t>(t)];
         world.create("monedas" + std::to_string(t), table.money_x, table.money_y);
       }
     }

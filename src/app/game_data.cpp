@@ -1,9 +1,9 @@
 #include "app/game_data.hpp"
 
+#include "app/scenes.hpp"
 #include "audio/kinds.hpp"
 #include "core/globals.hpp"
 #include "core/kinds.hpp"
-#include "core/scenes.hpp"
 #include "core/sprites.hpp"
 #include "restaurant/kinds.hpp"
 #include "screens/kinds.hpp"
@@ -23,7 +23,7 @@ GameData make_game_data() {
   GameData data;
   register_kinds(data.kinds);
   data.sprites = core::make_sprite_catalogue();
-  data.scenes = core::make_scenes();
+  data.scenes = make_scenes();
   return data;
 }
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/globals.hpp"
-#include "core/layout.hpp"
+#include "restaurant/customers.hpp"
 #include "restaurant/floating_points.hpp"
 #include "restaurant/money.hpp"
 
@@ -21,8 +21,8 @@ constexpr int kClingTimer = 5;
 
 void Coin::on_create(engine::World& world) {
   const auto t = static_cast<size_t>(table_);
-  hspeed = core::kTableLayout[t].coin_hspeed;
-  vspeed = core::kTableLayout[t].coin_vspeed;
+  hspeed = kCustomerTables[t].coin_hspeed;
+  vspeed = kCustomerTables[t].coin_vspeed;
   gravity = kGravity;
   double& thrown = core::globals(world).totalmonedas[t];
   thrown += 1;
@@ -35,7 +35,7 @@ void Coin::on_create(engine::World& world) {
 
 void Coin::on_timer(engine::World& world, int timer) {
   if (timer != 0) return;
-  const auto& t = core::kTableLayout[static_cast<size_t>(table_)];
+  const auto& t = kCustomerTables[static_cast<size_t>(table_)];
   world.create("monedas" + std::to_string(table_), t.money_x, t.money_y);
 }
 

@@ -1,8 +1,8 @@
 #include "restaurant/cola.hpp"
 
-#include "core/layout.hpp"
 #include "restaurant/floating_points.hpp"
 #include "restaurant/gate.hpp"
+#include "restaurant/layout.hpp"
 #include "restaurant/station_table.hpp"
 #include "restaurant/tray_contents.hpp"
 #include "restaurant/walk.hpp"
@@ -16,7 +16,7 @@ constexpr int kHideDelay = 5;
 
 double machine_x(const engine::World& world) {
   const engine::Object* machine = world.first("maquina_bebidas");
-  return machine ? machine->x : core::kDrinkMachineX;
+  return machine ? machine->x : kDrinkMachineX;
 }
 }  // namespace
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "core/layout.hpp"
 #include "engine/world.hpp"
 #include "restaurant/area_kinds.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/orders.hpp"
 #include "restaurant/serving.hpp"
+#include "restaurant/station_table.hpp"
 #include "restaurant/walk.hpp"
 
 namespace restaurant {
@@ -66,7 +66,7 @@ bool table_refuses_taps(const engine::World& world, int table) {
 // The customer and its bubble both send the waitress to the table's serving stand; only how far
 // below it she stops differs. The walk is always timed to the customer itself.
 void send_to_table(engine::World& world, engine::Object& customer, int table, double stand_offset) {
-  const auto& stand = core::kStationLayout[static_cast<size_t>(row(table).serving_station)];
+  const auto& stand = kDishStations[static_cast<size_t>(row(table).serving_station)];
   WalkOrder order;
   order.compare_x = stand.x;
   order.equal_faces_left = true;

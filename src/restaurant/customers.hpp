@@ -20,6 +20,9 @@ struct CustomerTableRow {
   double customer_stand_offset;  // below that stand, when the customer is tapped
   double bubble_stand_offset;    // below that stand, when the bubble is tapped
   std::string_view money;        // while it lies on the table the table refuses taps
+  double x, y;                   // the customer's origin is at the bottom of the picture
+  double money_x, money_y;       // money and coin start
+  double coin_hspeed, coin_vspeed;
 };
 
 inline constexpr std::array<CustomerTableRow, 5> kCustomerTables{{
@@ -31,7 +34,13 @@ inline constexpr std::array<CustomerTableRow, 5> kCustomerTables{{
      12,
      20,
      20,
-     "dinero0"},
+     "dinero0",
+     163,
+     194,
+     163,
+     206,
+     6,
+     -15},
     {"cliente1",
      "bocadillo1",
      "barra1",
@@ -40,7 +49,13 @@ inline constexpr std::array<CustomerTableRow, 5> kCustomerTables{{
      10,
      15,
      20,
-     "dinero1"},
+     "dinero1",
+     307,
+     176,
+     307,
+     188,
+     3.65,
+     -14},
     {"cliente2",
      "bocadillo2",
      "barra2",
@@ -49,7 +64,13 @@ inline constexpr std::array<CustomerTableRow, 5> kCustomerTables{{
      8,
      10,
      20,
-     "dinero2"},
+     "dinero2",
+     465,
+     177,
+     465,
+     189,
+     1.25,
+     -14},
     {"cliente3",
      "bocadillo3",
      "barra3",
@@ -58,7 +79,13 @@ inline constexpr std::array<CustomerTableRow, 5> kCustomerTables{{
      9,
      15,
      20,
-     "dinero3"},
+     "dinero3",
+     608,
+     185,
+     608,
+     197,
+     -1.1,
+     -15},
     {"cliente4",
      "bocadillo4",
      "barra4",
@@ -67,8 +94,20 @@ inline constexpr std::array<CustomerTableRow, 5> kCustomerTables{{
      11,
      20,
      20,
-     "dinero4"},
+     "dinero4",
+     756,
+     206,
+     756,
+     218,
+     -3.5,
+     -15},
 }};
+
+// Above each customer: the order bubble, the patience bar and the three dish icons.
+inline constexpr double kBubbleY = 46;
+inline constexpr double kPatienceBarY = 84;
+inline constexpr double kIconY = 44;
+inline constexpr std::array<double, 3> kIconOffsetX{-38, 0, 38};
 
 // One customer object per table, reused by everyone who sits there.
 class Customer final : public engine::Object {

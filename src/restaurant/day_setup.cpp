@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/layout.hpp"
 #include "engine/world.hpp"
 #include "restaurant/area_kinds.hpp"
+#include "restaurant/layout.hpp"
 
 namespace restaurant {
 
@@ -123,8 +123,8 @@ void LetsGo::on_create(engine::World& world) {
   arm(0, kBannerSteps);
   for (std::string_view label : kHudLabels) {
     for (engine::Object* o : world.all(label)) {
-      o->move(o->x, core::kLabelHiddenY, o->x, core::kLabelShownY, kLabelSlideSteps,
-              engine::Ease::Linear, kBannerSteps);
+      o->move(o->x, kLabelHiddenY, o->x, kLabelShownY, kLabelSlideSteps, engine::Ease::Linear,
+              kBannerSteps);
     }
   }
   fade(1, 0, kBannerSteps, engine::Ease::ExpoIn);

@@ -1,11 +1,11 @@
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
-#include "core/layout.hpp"
 #include "engine/world.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/goal_check.hpp"
 #include "restaurant/hud.hpp"
 #include "restaurant/hud_text.hpp"
+#include "restaurant/layout.hpp"
 
 namespace restaurant {
 
@@ -34,7 +34,7 @@ double day_shown(const engine::World& world) {
 }  // namespace
 
 void ScoreLabel::on_create(engine::World&) {
-  y = core::kLabelHiddenY;
+  y = kLabelHiddenY;
 }
 
 void ScoreLabel::on_step(engine::World& world) {
@@ -50,7 +50,7 @@ void ScoreLabel::on_draw_end(engine::World& world) {
 }
 
 void DayLabel::on_create(engine::World&) {
-  y = core::kLabelHiddenY;
+  y = kLabelHiddenY;
 }
 
 void DayLabel::on_draw_end(engine::World& world) {
@@ -58,7 +58,7 @@ void DayLabel::on_draw_end(engine::World& world) {
 }
 
 void GoalLabel::on_create(engine::World& world) {
-  y = core::kLabelHiddenY;
+  y = kLabelHiddenY;
   core::Globals& g = core::globals(world);
   if (core::is_day(g.nivel)) g.lgoal = g.pts_nivel[static_cast<size_t>(g.nivel)];
 }

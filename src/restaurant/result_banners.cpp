@@ -7,11 +7,11 @@
 #include "audio/sound_board.hpp"
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
-#include "core/layout.hpp"
 #include "core/saved_data.hpp"
 #include "core/scene_flow.hpp"
 #include "engine/world.hpp"
 #include "restaurant/gate.hpp"
+#include "restaurant/layout.hpp"
 
 namespace restaurant {
 
@@ -71,7 +71,7 @@ void close_restock_panel(engine::World& world) {
 void slide_labels_down(engine::World& world) {
   for (std::string_view kind : kHudLabels) {
     for (engine::Object* label : world.all(kind)) {
-      label->move(label->x, core::kLabelShownY, label->x, core::kLabelHiddenY, kLabelSlideSteps,
+      label->move(label->x, kLabelShownY, label->x, kLabelHiddenY, kLabelSlideSteps,
                   engine::Ease::Linear);
     }
   }

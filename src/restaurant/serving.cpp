@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/globals.hpp"
-#include "core/layout.hpp"
+#include "restaurant/customers.hpp"
 #include "restaurant/floating_points.hpp"
+#include "restaurant/layout.hpp"
 #include "restaurant/orders.hpp"
 #include "restaurant/tray_contents.hpp"
 #include "restaurant/walk.hpp"
@@ -24,20 +25,20 @@ struct Point {
 
 Point customer_position(const engine::World& world, int table) {
   if (const engine::Object* c = world.first("cliente" + std::to_string(table))) return {c->x, c->y};
-  const auto& t = core::kTableLayout[static_cast<size_t>(table)];
-  return {t.customer_x, t.customer_y};
+  const auto& t = kCustomerTables[static_cast<size_t>(table)];
+  return {t.x, t.y};
 }
 
 Point score_label_position(const engine::World& world) {
   if (const engine::Object* label = world.first("label_score")) return {label->x, label->y};
-  return {core::kLabelScoreX, core::kLabelShownY};
+  return {kLabelScoreX, kLabelShownY};
 }
 
 void pay(engine::World& world, int table, const std::string& customer) {
   clear_tray(world);
   world.arm(customer, kLeaveTimer, kLeaveAfterPaying);
   world.arm("sound", kThankYouTimer, 1);
-  const auto& t = core::kTableLayout[static_cast<size_t>(table)];
+  const auto& t = kCustomerTables[static_cast<size_t>(table)];
   world.create("dinero" + std::to_string(table), t.money_x, t.money_y);
 }
 

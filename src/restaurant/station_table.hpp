@@ -21,22 +21,23 @@ struct DishStationRow {
   double aim_dx;    // the walk aims this far right of the origin
   double stand_dy;  // and stops this far below it
   bool eyes_down;
+  double x, y;  // the counter stations stand along the bottom, the stands beside their tables
 };
 
 inline constexpr std::array<DishStationRow, 13> kDishStations{{
-    {"comida0", 0, 2, 1, 110, "", 45, 75, 50, false},
-    {"comida1", 1, 3, 1, 50, "comida1_parpa", 30, 0, -50, true},
-    {"comida2", 2, 5, 1, 50, "comida2_parpa", 30, 0, -50, true},
-    {"comida3", 3, 7, 1, 50, "comida3_parpa", 30, 0, -50, true},
-    {"comida4", 4, 11, 2, 50, "comida4_parpa", 30, 0, -50, true},
-    {"comida5", 5, 13, 3, 50, "comida5_parpa", 30, 0, -50, true},
-    {"comida6", 6, 17, 6, 50, "comida6_parpa", 30, 0, -50, true},
-    {"comida7", 7, 19, 8, 50, "comida7_parpa", 30, 30, -50, true},
-    {"comida8", 8, 23, 10, 50, "comida8_parpa", 60, 0, 10, false},
-    {"comida9", 9, 29, 12, 50, "comida9_parpa", 60, 0, 15, false},
-    {"comida10", 10, 31, 14, 50, "comida10_parpa", 60, 0, 15, false},
-    {"comida11", 11, 37, 17, 50, "comida11_parpa", 60, 0, 20, false},
-    {"comida12", 12, 41, 19, 50, "comida12_parpa", 60, 0, 20, false},
+    {"comida0", 0, 2, 1, 110, "", 45, 75, 50, false, 48, 338},  // at the drink machine's outlet
+    {"comida1", 1, 3, 1, 50, "comida1_parpa", 30, 0, -50, true, 200, 405},
+    {"comida2", 2, 5, 1, 50, "comida2_parpa", 30, 0, -50, true, 285, 405},
+    {"comida3", 3, 7, 1, 50, "comida3_parpa", 30, 0, -50, true, 370, 405},
+    {"comida4", 4, 11, 2, 50, "comida4_parpa", 30, 0, -50, true, 455, 405},
+    {"comida5", 5, 13, 3, 50, "comida5_parpa", 30, 0, -50, true, 540, 405},
+    {"comida6", 6, 17, 6, 50, "comida6_parpa", 30, 0, -50, true, 625, 405},
+    {"comida7", 7, 19, 8, 50, "comida7_parpa", 30, 30, -50, true, 710, 405},
+    {"comida8", 8, 23, 10, 50, "comida8_parpa", 60, 0, 10, false, 525, 246},
+    {"comida9", 9, 29, 12, 50, "comida9_parpa", 60, 0, 15, false, 668, 252},
+    {"comida10", 10, 31, 14, 50, "comida10_parpa", 60, 0, 15, false, 367, 246},
+    {"comida11", 11, 37, 17, 50, "comida11_parpa", 60, 0, 20, false, 812, 266},
+    {"comida12", 12, 41, 19, 50, "comida12_parpa", 60, 0, 20, false, 223, 256},
 }};
 
 constexpr bool table_agrees_with_day_table() {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/layout.hpp"
 #include "restaurant/day_setup.hpp"
 #include "restaurant/floor_day.hpp"
+#include "restaurant/layout.hpp"
 #include "support/game_world.hpp"
 
 namespace {
@@ -123,9 +123,9 @@ TEST(DaySetupTest, OpeningSequenceRunsOnItsSteps) {
   ASSERT_NE(banner, nullptr);
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(banner->x, 427);
-  EXPECT_EQ(banner->y, core::kDayBannerY);
+  EXPECT_EQ(banner->y, restaurant::kDayBannerY);
   EXPECT_EQ(number->x, 427);
-  EXPECT_EQ(number->y, core::kDayBannerY + 125);
+  EXPECT_EQ(number->y, restaurant::kDayBannerY + 125);
   EXPECT_EQ(number->frame, 19);
   EXPECT_EQ(number->frame_speed, 0);
 
@@ -177,13 +177,13 @@ TEST(DaySetupTest, LetsGoSlidesTheLabelsUpNinetyStepsAfterItAppears) {
   for (const char* kind : labels) {
     shown.push_back(game.find(kind));
     xs.push_back(shown.back()->x);
-    EXPECT_EQ(shown.back()->y, core::kLabelHiddenY) << kind;
+    EXPECT_EQ(shown.back()->y, restaurant::kLabelHiddenY) << kind;
   }
   game.step();
-  for (auto* label : shown) EXPECT_EQ(label->y, core::kLabelHiddenY - 70.0 / 20);
+  for (auto* label : shown) EXPECT_EQ(label->y, restaurant::kLabelHiddenY - 70.0 / 20);
   game.step(19);  // step 200
   for (size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_EQ(shown[i]->y, core::kLabelShownY);
+    EXPECT_EQ(shown[i]->y, restaurant::kLabelShownY);
     EXPECT_EQ(shown[i]->x, xs[i]);
   }
 }

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/layout.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/floor_day.hpp"
+#include "restaurant/layout.hpp"
+#include "restaurant/station_table.hpp"
 #include "restaurant/waitress.hpp"
 #include "restaurant/walk.hpp"
 #include "support/game_world.hpp"
@@ -50,7 +51,7 @@ TEST(WaitressTest, StartsStandingWithNoDestination) {
   EXPECT_EQ(w.frame_speed, 0.33);
   EXPECT_EQ(w.destx, 0);
   EXPECT_EQ(w.desty, 0);
-  EXPECT_EQ(w.x, core::kWaitressStartX);
+  EXPECT_EQ(w.x, restaurant::kWaitressStartX);
   for (const char* kind : {"servido0", "servido1", "servido2"}) {
     EXPECT_FALSE(game.find(kind)->visible);
     EXPECT_EQ(game.find(kind)->frame_speed, 0);
@@ -77,7 +78,7 @@ TEST(WaitressTest, TapOnACustomerOrItsBubbleWalksToTheServingStand) {
     if (c.bubble) game.step(customer.timer(2));  // the bubble shows with the order
     Waitress& w = waitress(game);
     const double x0 = w.x, y0 = w.y;
-    const auto& stand = core::kStationLayout[static_cast<size_t>(c.station)];
+    const auto& stand = restaurant::kDishStations[static_cast<size_t>(c.station)];
     const double duration = walk_steps(x0, y0, customer.x, customer.y);
     const int steps = static_cast<int>(std::ceil(duration));
 
@@ -129,8 +130,8 @@ TEST(WaitressTest, ANewTapCancelsThePendingArrivalAndTurnsHerWhereSheIs) {
   EXPECT_DOUBLE_EQ(w.velocidad, duration);
   EXPECT_EQ(right.timer(0), static_cast<int>(std::ceil(duration)));
   game.step(right.timer(0));
-  EXPECT_EQ(w.x, core::kStationLayout[9].x);
-  EXPECT_EQ(w.y, core::kStationLayout[9].y + 15);
+  EXPECT_EQ(w.x, restaurant::kDishStations[9].x);
+  EXPECT_EQ(w.y, restaurant::kDishStations[9].y + 15);
 }
 
 TEST(WaitressTest, TapsOnATableAreRefusedWhileItIsNotReady) {
@@ -178,7 +179,7 @@ TEST(WaitressTest, MoneyOnATableBlocksOnlyThatTable) {
   Customer& blocked = seat_tappable(game, 1);
   Customer& free = seat_tappable(game, 2);
   game.step(std::max(blocked.timer(2), free.timer(2)));
-  const auto& spot = core::kTableLayout[1];
+  const auto& spot = restaurant::kCustomerTables[1];
   game.world().create("dinero1", spot.money_x, spot.money_y);
 
   tap_customer(game, blocked);

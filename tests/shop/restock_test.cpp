@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/layout.hpp"
+#include "restaurant/layout.hpp"
 #include "shop/names.hpp"
 #include "support/game_world.hpp"
 
@@ -38,7 +38,7 @@ class Floor {
 
   // Taps the telephone; returns the step that took the tap.
   std::uint64_t tap_telephone() {
-    game.tap(core::kTelephoneX, core::kTelephoneY);
+    game.tap(restaurant::kTelephoneX, restaurant::kTelephoneY);
     game.step();
     return now();
   }
@@ -419,7 +419,7 @@ TEST(RestockTest, TelephoneIsOnlySceneryOnTheNewRecipeScreen) {
   game.g().nivel = 2;
   game.world().start("room_new_recipe");
   ASSERT_TRUE(game.exists("telefono"));
-  game.tap(core::kTelephoneX, core::kTelephoneY);
+  game.tap(restaurant::kTelephoneX, restaurant::kTelephoneY);
   game.step(2);
   EXPECT_FALSE(game.exists("cartel_comprar"));
   EXPECT_TRUE(game.plays_of("riiiiing").empty());

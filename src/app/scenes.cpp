@@ -1,13 +1,19 @@
 // Where everything stands in each scene, in creation order.
 #include <string>
 
-#include "core/layout.hpp"
-#include "core/scenes.hpp"
+#include "app/scenes.hpp"
+#include "core/constants.hpp"
+#include "restaurant/customers.hpp"
+#include "restaurant/layout.hpp"
+#include "restaurant/station_table.hpp"
 
-namespace core {
+namespace app {
 
 namespace {
 using engine::Placement;
+using namespace restaurant;
+
+constexpr int kBanknotes = 8;
 
 void add_curtain_and_back_key(std::vector<Placement>& s) {
   s.push_back({"vk_back", 0, 0, {}});
@@ -39,25 +45,25 @@ std::vector<Placement> floor_scene() {
       {"fondo_juego", 0, 0, {}},
       {"sound", 0, 0, {}},
   };
-  for (int t = 0; t < kTables; ++t) {
-    const auto& table = kTableLayout[static_cast<size_t>(t)];
+  for (int t = 0; t < core::kTables; ++t) {
+    const auto& table = kCustomerTables[static_cast<size_t>(t)];
     const std::string k = std::to_string(t);
-    s.push_back({"cliente" + k, table.customer_x, table.customer_y, {}});
-    s.push_back({"bocadillo" + k, table.customer_x, kBubbleY, {}});
-    s.push_back({"barra" + k, table.customer_x, kPatienceBarY, {}});
+    s.push_back({"cliente" + k, table.x, table.y, {}});
+    s.push_back({"bocadillo" + k, table.x, kBubbleY, {}});
+    s.push_back({"barra" + k, table.x, kPatienceBarY, {}});
     for (int i = 0; i < 3; ++i) {
       s.push_back({"p" + k + std::to_string(i + 1),
-                   table.customer_x + kIconOffsetX[static_cast<size_t>(i)],
+                   table.x + kIconOffsetX[static_cast<size_t>(i)],
                    kIconY,
                    {}});
     }
   }
   for (int d = 1; d <= 12; ++d) {
-    const auto& st = kStationLayout[static_cast<size_t>(d)];
+    const auto& st = kDishStations[static_cast<size_t>(d)];
     s.push_back({"comida" + std::to_string(d), st.x, st.y, {}});
   }
   s.push_back({"maquina_bebidas", kDrinkMachineX, kDrinkMachineY, {}});
-  s.push_back({"comida0", kColaX, kColaY, {}});
+  s.push_back({"comida0", kColaRow.x, kColaRow.y, {}});
   s.push_back({"basura", kTrashX, kTrashY, {}});
   s.push_back({"camarera", kWaitressStartX, kWaitressStartY, {}});
   for (int slot = 0; slot < 3; ++slot) {
@@ -106,4 +112,4 @@ engine::SceneList make_scenes() {
   };
 }
 
-}  // namespace core
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace restaurant {
+
+// Where the floor's furniture and HUD stand, in scene pixels, shared by the scene list and the
+// objects that aim at each other's places. The customers' and the stations' places are in their
+// own tables.
+
+// Its stand point (x + 75) falls inside the machine's arrival window 116..130.
+inline constexpr double kDrinkMachineX = 48;
+inline constexpr double kDrinkMachineY = 300;
+inline constexpr double kTrashX = 805;
+inline constexpr double kTrashY = 405;
+inline constexpr double kWaitressStartX = 430;
+inline constexpr double kWaitressStartY = 330;
+
+inline constexpr double kLabelHiddenY = 528;
+inline constexpr double kLabelShownY = 458;
+inline constexpr double kLabelScoreX = 470;
+inline constexpr double kLabelDayX = 16;
+inline constexpr double kLabelGoalX = 180;
+
+inline constexpr double kClockX = 44;
+inline constexpr double kClockY = 104;
+inline constexpr double kTelephoneX = 44;
+inline constexpr double kTelephoneY = 176;
+inline constexpr double kMenuButtonX = 26;
+inline constexpr double kMenuButtonY = 26;
+inline constexpr double kPauseButtonX = 76;
+inline constexpr double kPauseButtonY = 26;
+inline constexpr double kFloorSoundSwitchX = 826;
+inline constexpr double kFloorSoundSwitchY = 28;
+inline constexpr double kDayBannerY = 170;
+
+}  // namespace restaurant
