@@ -5,6 +5,7 @@
 namespace restaurant {
 
 namespace {
+constexpr int kAngryFaceDepth = 20;
 constexpr int kLife = 60;
 }  // namespace
 
@@ -17,6 +18,10 @@ void AngryFace::on_create(engine::World&) {
 
 void AngryFace::on_timer(engine::World& world, int timer) {
   if (timer == 0) world.destroy(this);
+}
+
+void register_angry_face_kinds(engine::KindRegistry& kinds) {
+  kinds.add<AngryFace>("cara_enfadada", "cara_enfadada", kAngryFaceDepth);
 }
 
 }  // namespace restaurant

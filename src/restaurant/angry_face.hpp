@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -10,5 +11,7 @@ class AngryFace final : public engine::Object {
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 };
+
+void register_angry_face_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

@@ -1,13 +1,17 @@
+#include "restaurant/coin.hpp"
+
 #include <string>
 
+#include "core/constants.hpp"
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
-#include "restaurant/floating_points.hpp"
 #include "restaurant/money.hpp"
+#include "restaurant/rising_points.hpp"
 
 namespace restaurant {
 
 namespace {
+constexpr int kCoinDepth = 0;
 constexpr double kGravity = 0.6;
 constexpr int kChainLength = 6;
 constexpr int kChainGap = 4;
@@ -62,6 +66,12 @@ void Coin::land(engine::World& world) {
 
 void Coin::write_vars(engine::ValueWriter& out) const {
   out.number("np", np_);
+}
+
+void register_coin_kinds(engine::KindRegistry& kinds) {
+  for (int t = 0; t < core::kTables; ++t) {
+    kinds.add_member<Coin>("monedas" + std::to_string(t), "monedas", kCoinDepth, t);
+  }
 }
 
 }  // namespace restaurant

@@ -1,8 +1,9 @@
 #include "restaurant/cola.hpp"
 
-#include "restaurant/floating_points.hpp"
+#include <string>
 #include "restaurant/gate.hpp"
 #include "restaurant/layout.hpp"
+#include "restaurant/rising_points.hpp"
 #include "restaurant/station_table.hpp"
 #include "restaurant/tray_contents.hpp"
 #include "restaurant/walk.hpp"
@@ -54,6 +55,10 @@ void Cola::on_timer(engine::World& world, int timer) {
   } else if (timer == kHideTimer) {
     visible = false;
   }
+}
+
+void register_cola_kinds(engine::KindRegistry& kinds) {
+  kinds.add<Cola>(std::string(kColaRow.kind), std::string(kColaRow.kind), kColaRow.depth);
 }
 
 }  // namespace restaurant

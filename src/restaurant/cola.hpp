@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -12,5 +13,7 @@ class Cola final : public engine::Object {
   void on_tap(engine::World& world, double x, double y) override;
   void on_timer(engine::World& world, int timer) override;
 };
+
+void register_cola_kinds(engine::KindRegistry& kinds);  // comida0
 
 }  // namespace restaurant

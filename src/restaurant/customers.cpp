@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/world.hpp"
-#include "restaurant/area_kinds.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/orders.hpp"
 #include "restaurant/serving.hpp"

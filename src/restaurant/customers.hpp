@@ -5,6 +5,7 @@
 
 #include "core/globals.hpp"
 #include "engine/animation.hpp"
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -160,5 +161,8 @@ class OrderIcon final : public engine::Object {
   explicit OrderIcon(int /*member*/) {}
   void on_create(engine::World& world) override;
 };
+
+// customers, bubbles, bars, icons
+void register_customer_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

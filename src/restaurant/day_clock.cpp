@@ -7,12 +7,10 @@
 namespace restaurant {
 
 namespace {
+constexpr int kClockHandDepth = 45;  // in front of the clock face
 constexpr int kTurnSteps = 7200;
 constexpr double kFullTurn = -360;  // angles grow counterclockwise
 constexpr double kBannerX = 1054, kBannerY = 240;
-
-constexpr int kFlashSteps = 60;
-constexpr double kFlashEndScale = 0.5;
 }  // namespace
 
 void ClockHand::on_timer(engine::World& world, int timer) {
@@ -27,11 +25,8 @@ void ClockHand::on_timer(engine::World& world, int timer) {
   }
 }
 
-void GoalFlash::on_create(engine::World& world) {
-  audio::play_cue(world, "goal_reached");
-  fade(1, 0, kFlashSteps, engine::Ease::QuartIn);
-  scale(1, 1, kFlashEndScale, kFlashEndScale, kFlashSteps, engine::Ease::QuartIn);
-  core::globals(world).goal_reached = 1;
+void register_day_clock_kinds(engine::KindRegistry& kinds) {
+  kinds.add<ClockHand>("aguja_reloj", "aguja_reloj", kClockHandDepth);
 }
 
 }  // namespace restaurant

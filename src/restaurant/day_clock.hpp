@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -11,10 +12,6 @@ class ClockHand final : public engine::Object {
   void on_timer(engine::World& world, int timer) override;
 };
 
-// The flash that marks the goal reached; it stays, invisible, to keep the goal check stopped.
-class GoalFlash final : public engine::Object {
- public:
-  void on_create(engine::World& world) override;
-};
+void register_day_clock_kinds(engine::KindRegistry& kinds);  // aguja_reloj
 
 }  // namespace restaurant

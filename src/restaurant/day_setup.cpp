@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/world.hpp"
-#include "restaurant/area_kinds.hpp"
 #include "restaurant/layout.hpp"
 
 namespace restaurant {

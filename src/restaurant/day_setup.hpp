@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/globals.hpp"
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -41,5 +42,8 @@ class LetsGo final : public engine::Object {
 
   double alarma = core::kUnset;
 };
+
+// init_level and the opening banners
+void register_day_setup_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

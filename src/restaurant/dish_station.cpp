@@ -1,8 +1,9 @@
 #include "restaurant/dish_station.hpp"
 
+#include <string>
 #include "core/globals.hpp"
-#include "restaurant/floating_points.hpp"
 #include "restaurant/gate.hpp"
+#include "restaurant/rising_points.hpp"
 #include "restaurant/tray_contents.hpp"
 #include "restaurant/walk.hpp"
 
@@ -58,6 +59,16 @@ void DishStation::pick_up(engine::World& world) {
     world.create(row_.placeholder, x, y);
   }
   put_on_tray(world, slot, row_.code, row_.dish);
+}
+
+void register_dish_station_kinds(engine::KindRegistry& kinds) {
+  for (size_t d = 1; d < kDishStations.size(); ++d) {
+    const DishStationRow& row = kDishStations[d];
+    kinds.add_member<DishStation>(std::string(row.kind), std::string(row.kind), row.depth,
+                                  row.dish);
+    kinds.add<StationPlaceholder>(std::string(row.placeholder), std::string(row.placeholder),
+                                  row.depth);
+  }
 }
 
 }  // namespace restaurant

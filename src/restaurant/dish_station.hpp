@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 #include "restaurant/station_table.hpp"
 
@@ -26,5 +27,8 @@ class StationPlaceholder final : public engine::Object {
  public:
   void on_create(engine::World&) override { frame_speed = 0.037; }
 };
+
+// comida1..comida12 and their blinking placeholders
+void register_dish_station_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

@@ -7,6 +7,7 @@
 namespace restaurant {
 
 namespace {
+constexpr int kDrinkMachineDepth = 50;
 constexpr int kArrivalTimer = 0;
 constexpr int kShakeTimer = 1;
 constexpr int kTicksPerCola = 170;
@@ -79,6 +80,10 @@ void DrinkMachine::write_vars(engine::ValueWriter& out) const {
   out.number("origx", origx_);
   out.number("origy", origy_);
   out.number("contador", contador_);
+}
+
+void register_drink_machine_kinds(engine::KindRegistry& kinds) {
+  kinds.add<DrinkMachine>("maquina_bebidas", "maquina_bebidas", kDrinkMachineDepth);
 }
 
 }  // namespace restaurant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -19,5 +20,7 @@ class DrinkMachine final : public engine::Object {
   double origx_ = 0, origy_ = 0;
   double contador_ = 0;
 };
+
+void register_drink_machine_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

@@ -1,12 +1,14 @@
+#include "restaurant/floor_background.hpp"
+
 #include "audio/sound_board.hpp"
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
 #include "restaurant/gate.hpp"
-#include "restaurant/pause.hpp"
 
 namespace restaurant {
 
 namespace {
+constexpr int kBackgroundDepth = 1000;
 constexpr int kDaysPerPicture = 4;
 constexpr double kTopBandBottom = 64;  // the buttons' band refuses the sparkle
 constexpr int kColourCount = 8;
@@ -28,6 +30,10 @@ void FloorBackground::on_tap(engine::World& world, double tap_x, double tap_y) {
   const int k = world.random().irandom(0, kColourCount - 1);
   const double colour = core::globals(world).colores[static_cast<size_t>(k)];
   world.ring_burst(tap_x, tap_y, engine::BurstSize::Large, static_cast<std::uint32_t>(colour));
+}
+
+void register_floor_background_kinds(engine::KindRegistry& kinds) {
+  kinds.add<FloorBackground>("fondo_juego", "fondo_juego", kBackgroundDepth);
 }
 
 }  // namespace restaurant

@@ -1,8 +1,20 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
+#include "engine/world.hpp"
 
 namespace restaurant {
+
+// A whole number as the floor shows it: plain decimal digits, with a minus sign when negative.
+std::string whole_number(double value);
+
+// Every floor text: the second sprite font, white, left-aligned, its top-left at (x, y).
+void draw_floor_text(engine::World& world, double x, double y, std::string_view text,
+                     double alpha = 1);
 
 // The three plates along the bottom edge each draw their number over themselves. They start
 // below the scene; the opening banner slides them in and the day result slides them out.
@@ -28,5 +40,7 @@ class GoalLabel final : public engine::Object {
   void on_create(engine::World& world) override;
   void on_draw_end(engine::World& world) override;
 };
+
+void register_hud_kinds(engine::KindRegistry& kinds);  // the three labels
 
 }  // namespace restaurant

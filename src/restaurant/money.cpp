@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "core/constants.hpp"
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
-#include "restaurant/floating_points.hpp"
 #include "restaurant/gate.hpp"
+#include "restaurant/rising_points.hpp"
 
 namespace restaurant {
+
+namespace {
+constexpr int kMoneyDepth = 55;
+}  // namespace
 
 double table_payment(const engine::World& world, int table) {
   return core::globals(world).coca[static_cast<size_t>(table)] == 1 ? kColaPayment : kPlainPayment;
@@ -20,6 +25,12 @@ void Money::on_tap(engine::World& world, double, double) {
   const auto& t = kCustomerTables[static_cast<size_t>(table_)];
   world.create("monedas" + std::to_string(table_), t.money_x, t.money_y);
   world.destroy(this);
+}
+
+void register_money_kinds(engine::KindRegistry& kinds) {
+  for (int t = 0; t < core::kTables; ++t) {
+    kinds.add_member<Money>("dinero" + std::to_string(t), "dinero", kMoneyDepth, t);
+  }
 }
 
 }  // namespace restaurant

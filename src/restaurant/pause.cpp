@@ -2,7 +2,6 @@
 
 #include "audio/sound_board.hpp"
 #include "core/globals.hpp"
-#include "restaurant/area_kinds.hpp"
 #include "restaurant/gate.hpp"
 
 namespace restaurant {
@@ -12,7 +11,6 @@ constexpr double kPanelX = 427, kPanelY = 240;
 
 constexpr int kPauseButtonDepth = 10;
 constexpr int kPausePanelDepth = -60;
-constexpr int kBackgroundDepth = 1000;
 }  // namespace
 
 // Money lying on a table does not hold the pause back: nothing about it changes while the floor
@@ -49,7 +47,6 @@ void PausePanel::on_tap(engine::World& world, double, double) {
 void register_pause_kinds(engine::KindRegistry& kinds) {
   kinds.add<PauseButton>("btn_pausa", "btn_pausa", kPauseButtonDepth);
   kinds.add<PausePanel>("cartel_pausa", "cartel_pausa", kPausePanelDepth);
-  kinds.add<FloorBackground>("fondo_juego", "fondo_juego", kBackgroundDepth);
 }
 
 }  // namespace restaurant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 #include "engine/world.hpp"
 
@@ -23,12 +24,7 @@ class PausePanel final : public engine::Object {
   void on_tap(engine::World& world, double x, double y) override;
 };
 
-// The floor's picture by the day's group of four days; every tap on the floor sparkles.
-class FloorBackground final : public engine::Object {
- public:
-  void on_create(engine::World& world) override;
-  void on_timer(engine::World& world, int timer) override;
-  void on_tap(engine::World& world, double x, double y) override;
-};
+// btn_pausa and cartel_pausa
+void register_pause_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

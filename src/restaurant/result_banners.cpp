@@ -16,6 +16,7 @@
 namespace restaurant {
 
 namespace {
+constexpr int kBannerDepth = -50;
 constexpr double kRestX = 427, kBannerY = 240;
 
 constexpr double kCompletedEnterX = 1234, kCompletedLeaveX = -380;
@@ -159,6 +160,11 @@ void LevelFailed::on_tap(engine::World&, double, double) {
   if (x != kRestX) return;
   move(kRestX, kBannerY, kFailedLeaveX, kBannerY, kFailedSlideSteps, engine::Ease::QuartIn);
   arm(1, kFailedSlideSteps);
+}
+
+void register_result_banner_kinds(engine::KindRegistry& kinds) {
+  kinds.add<LevelCompleted>("level_completed", "level_completed", kBannerDepth);
+  kinds.add<LevelFailed>("level_failed", "level_failed", kBannerDepth);
 }
 
 }  // namespace restaurant

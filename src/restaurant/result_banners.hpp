@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -23,5 +24,7 @@ class LevelFailed final : public engine::Object {
   void on_timer(engine::World& world, int timer) override;
   void on_tap(engine::World& world, double x, double y) override;
 };
+
+void register_result_banner_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/globals.hpp"
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
+#include "engine/world.hpp"
 
 namespace restaurant {
+
+inline constexpr std::string_view kPointsFirstKind = "puntos_subiendo";
+inline constexpr std::string_view kPointsSecondKind = "puntos_subiendo2";
+
+// Creates a rising, fading points text of the given kind at (x, y) showing `value`.
+void float_points(engine::World& world, std::string_view kind, double x, double y, double value);
 
 // A points value that rises from where points were previewed, earned or lost, fades and goes.
 // Two kinds share it, so that the one-at-a-time tests of the station preview and of the coins'
@@ -20,5 +30,7 @@ class RisingPoints final : public engine::Object {
   double alfa = 1;
   double counter = 0;
 };
+
+void register_rising_points_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

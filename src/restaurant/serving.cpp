@@ -4,9 +4,9 @@
 
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
-#include "restaurant/floating_points.hpp"
 #include "restaurant/layout.hpp"
 #include "restaurant/orders.hpp"
+#include "restaurant/rising_points.hpp"
 #include "restaurant/tray_contents.hpp"
 #include "restaurant/walk.hpp"
 

@@ -7,6 +7,10 @@
 
 namespace restaurant {
 
+namespace {
+constexpr int kTrashDepth = 30;
+}  // namespace
+
 void Trash::on_tap(engine::World& world, double, double) {
   if (world.scene_name() == "room_new_recipe") return;
   if (floor_taps_blocked(world)) return;
@@ -26,6 +30,10 @@ void Trash::on_timer(engine::World& world, int timer) {
   if (timer != 0) return;
   stand_waitress(world);
   clear_tray(world);
+}
+
+void register_trash_kinds(engine::KindRegistry& kinds) {
+  kinds.add<Trash>("basura", "basura", kTrashDepth);
 }
 
 }  // namespace restaurant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -10,5 +11,7 @@ class Trash final : public engine::Object {
   void on_tap(engine::World& world, double x, double y) override;
   void on_timer(engine::World& world, int timer) override;
 };
+
+void register_trash_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

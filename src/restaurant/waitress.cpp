@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/world.hpp"
-#include "restaurant/area_kinds.hpp"
 #include "restaurant/walk.hpp"
 
 namespace restaurant {

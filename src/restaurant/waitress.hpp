@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/globals.hpp"
+#include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
 
 namespace restaurant {
@@ -24,5 +25,8 @@ class TrayDisplay final : public engine::Object {
  private:
   int slot_;
 };
+
+// camarera and the tray displays
+void register_waitress_kinds(engine::KindRegistry& kinds);
 
 }  // namespace restaurant

@@ -1,7 +1,7 @@
 #include "shop/items.hpp"
 
 #include "core/globals.hpp"
-#include "restaurant/floating_points.hpp"
+#include "restaurant/rising_points.hpp"
 #include "shop/handles.hpp"
 #include "shop/names.hpp"
 #include "shop/panel.hpp"

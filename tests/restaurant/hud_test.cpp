@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "restaurant/floating_points.hpp"
 #include "restaurant/floor_day.hpp"
 #include "restaurant/object_vars.hpp"
+#include "restaurant/rising_points.hpp"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/world.hpp"
-#include "restaurant/floating_points.hpp"
-#include "restaurant/hud_text.hpp"
+#include "restaurant/hud.hpp"
 #include "restaurant/rising_points.hpp"
 
 namespace restaurant {
 
 namespace {
+constexpr int kPointsDepth = -20;
 constexpr double kRiseSpeed = -1.5;
 constexpr int kLifeSteps = 30;
 constexpr double kOpaqueSteps = 19;
@@ -54,6 +54,11 @@ void float_points(engine::World& world, std::string_view kind, double x, double 
   if (kind != kPointsFirstKind && kind != kPointsSecondKind) return;
   auto* points = world.create_as<RisingPoints>(kind, x, y);
   points->ppp = value;
+}
+
+void register_rising_points_kinds(engine::KindRegistry& kinds) {
+  kinds.add<RisingPoints>(std::string(kPointsFirstKind), "", kPointsDepth);
+  kinds.add<RisingPoints>(std::string(kPointsSecondKind), "", kPointsDepth);
 }
 
 }  // namespace restaurant

@@ -1,5 +1,6 @@
-#include "restaurant/goal_check.hpp"
+#include "restaurant/goal_flash.hpp"
 
+#include "audio/sound_board.hpp"
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
 
@@ -7,6 +8,9 @@ namespace restaurant {
 
 namespace {
 constexpr double kFlashX = 427, kFlashY = 240;
+constexpr int kGoalFlashDepth = -50;
+constexpr int kFlashSteps = 60;
+constexpr double kFlashEndScale = 0.5;
 }  // namespace
 
 void check_goal(engine::World& world) {
@@ -22,6 +26,17 @@ void check_goal(engine::World& world) {
   if (nivelsuperado == 1 && !world.exists("level_failed")) {
     world.create("goal_reached", kFlashX, kFlashY);
   }
+}
+
+void GoalFlash::on_create(engine::World& world) {
+  audio::play_cue(world, "goal_reached");
+  fade(1, 0, kFlashSteps, engine::Ease::QuartIn);
+  scale(1, 1, kFlashEndScale, kFlashEndScale, kFlashSteps, engine::Ease::QuartIn);
+  core::globals(world).goal_reached = 1;
+}
+
+void register_goal_flash_kinds(engine::KindRegistry& kinds) {
+  kinds.add<GoalFlash>("goal_reached", "goal_reached", kGoalFlashDepth);
 }
 
 }  // namespace restaurant

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/kind_registry.hpp"
+#include "engine/object.hpp"
+
+namespace restaurant {
+
+// The floor's picture by the day's group of four days; every tap on the floor sparkles.
+class FloorBackground final : public engine::Object {
+ public:
+  void on_create(engine::World& world) override;
+  void on_timer(engine::World& world, int timer) override;
+  void on_tap(engine::World& world, double x, double y) override;
+};
+
+void register_floor_background_kinds(engine::KindRegistry& kinds);  // fondo_juego
+
+}  // namespace restaurant
