@@ -2,50 +2,41 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/game_world.hpp"
+#include "support/run_program.hpp"
 
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string out;
-};
+using Args = std::vector<std::string>;
+using testing_support::ProgramRun;
 
-// Runs the game with a script on standard input; the arguments are our own fixed words.
-GameRun run_game(const std::string& args, const std::string& script) {
-  testing_support::TempDir scratch;
-  const auto script_file = scratch.path() / "script.txt";
-  std::ofstream(script_file) << script;
-  const std::string command = std::string(TRAYRUSH_BINARY) + " " + args + " < " +
-                              script_file.string() + " 2>" + (scratch.path() / "err").string();
-  GameRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    run.out.append(buffer.data(), n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+Args operator+(Args a, const Args& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Runs the game with a script on standard input, without a shell between.
+ProgramRun run_game(const Args& args, const std::string& script) {
+  testing_support::ProgramSetup setup;
+  setup.input = script;
+  return testing_support::run_program(Args{TRAYRUSH_BINARY} + args, setup);
 }
 
 class AutomationTest : public ::testing::Test {
  protected:
-  std::string args(const std::string& extra = "") {
-    return "--headless --script - --data-dir " + dir.path().string() + " " + extra;
+  Args args(const Args& extra = {}) {
+    return Args{"--headless", "--script", "-", "--data-dir", dir.path().string()} + extra;
   }
-  testing_support::TempDir dir;
+  // A folder whose name holds a space, as a user's temporary folder may.
+  testing_support::TempDir dir{"trayrush data-XXXXXX"};
 };
 
 TEST_F(AutomationTest, DumpIsOneLineOfJsonWithGlobalsObjectsAndEvents) {
-  const GameRun run = run_game(args("--seed 4"), "step 3\ndump\n");
+  const ProgramRun run = run_game(args({"--seed", "4"}), "step 3\ndump\n");
   ASSERT_EQ(run.status, 0);
   const auto j = nlohmann::json::parse(run.out);
   EXPECT_EQ(j["step"], 3);
@@ -63,15 +54,16 @@ TEST_F(AutomationTest, DumpIsOneLineOfJsonWithGlobalsObjectsAndEvents) {
 TEST_F(AutomationTest, SameSeedAndScriptGiveTheSameBytes) {
   const std::string script = "step 400\ndump\ntap 427 320\nstep 200\ndump\n";
   testing_support::TempDir other;
-  const GameRun a = run_game(args("--seed 11 --day 3"), script);
-  const GameRun b = run_game(
-      "--headless --script - --seed 11 --day 3 --data-dir " + other.path().string(), script);
+  const ProgramRun a = run_game(args({"--seed", "11", "--day", "3"}), script);
+  const ProgramRun b = run_game({"--headless", "--script", "-", "--seed", "11", "--day", "3",
+                                 "--data-dir", other.path().string()},
+                                script);
   ASSERT_EQ(a.status, 0);
   EXPECT_EQ(a.out, b.out);
 }
 
 TEST_F(AutomationTest, DayOptionOpensTheFloorOnThatDayAfterTheBoot) {
-  const GameRun run = run_game(args("--day 7"), "dump\n");
+  const ProgramRun run = run_game(args({"--day", "7"}), "dump\n");
   ASSERT_EQ(run.status, 0);
   const auto j = nlohmann::json::parse(run.out);
   EXPECT_EQ(j["scene"], "room_game");
@@ -84,33 +76,40 @@ TEST_F(AutomationTest, DayOptionOpensTheFloorOnThatDayAfterTheBoot) {
 
 TEST_F(AutomationTest, MalformedLinesAndBadOptionsExitWithStatusTwo) {
   struct Case {
-    std::string extra, script;
+    Args extra;
+    std::string script;
   };
   const Case cases[] = {
-      {"", "step 1\njump 3\n"}, {"", "tap 10\n"},       {"", "step -4\n"},
-      {"", "dump now\n"},       {"", "shot out.png\n"}, {"--day 21", "step\n"},
-      {"--services maybe", ""}, {"--bogus", ""},
+      {{}, "step 1\njump 3\n"},
+      {{}, "tap 10\n"},
+      {{}, "step -4\n"},
+      {{}, "dump now\n"},
+      {{}, "shot out.png\n"},
+      {{"--day", "21"}, "step\n"},
+      {{"--services", "maybe"}, ""},
+      {{"--bogus"}, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(run_game(args(c.extra), c.script).status, 2) << c.extra << " / " << c.script;
+    const auto extra = c.extra.empty() ? std::string() : c.extra[0];
+    EXPECT_EQ(run_game(args(c.extra), c.script).status, 2) << extra << " / " << c.script;
   }
 }
 
 TEST_F(AutomationTest, MalformedLineInAFileRunsNothing) {
   const auto file = dir.path() / "bad.txt";
   std::ofstream(file) << "dump\nstep 2\nfly\n";
-  const GameRun run =
-      run_game("--headless --data-dir " + dir.path().string() + " --script " + file.string(), "");
+  const ProgramRun run =
+      run_game({"--headless", "--data-dir", dir.path().string(), "--script", file.string()}, "");
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.out.empty());
 }
 
 TEST_F(AutomationTest, HelpVersionQuitAndCommentsEndWell) {
-  EXPECT_EQ(run_game("--help", "").status, 0);
-  const GameRun version = run_game("--version", "");
+  EXPECT_EQ(run_game({"--help"}, "").status, 0);
+  const ProgramRun version = run_game({"--version"}, "");
   EXPECT_EQ(version.status, 0);
   EXPECT_NE(version.out.find("trayrush"), std::string::npos);
-  const GameRun quit = run_game(args(), "# a comment\n\nstep 2\nquit\ndump\n");
+  const ProgramRun quit = run_game(args(), "# a comment\n\nstep 2\nquit\ndump\n");
   EXPECT_EQ(quit.status, 0);
   EXPECT_TRUE(quit.out.empty());
 }

@@ -16,8 +16,8 @@ namespace testing_support {
 // A fresh folder for one test's saved data, removed afterwards.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trayrush-XXXXXX").string();
+  explicit TempDir(const std::string& name = "trayrush-XXXXXX") {
+    std::string pattern = (std::filesystem::temp_directory_path() / name).string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempDir() {
