@@ -1,5 +1,7 @@
 #include "core/saved_data.hpp"
 
+#include <cmath>
+
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
 
@@ -10,6 +12,21 @@ constexpr const char* kSection = "data";
 
 platform::Storage* storage(engine::World& world) {
   return world.platform().storage;
+}
+
+// A saved value the game could not have written counts as missing.
+bool is_flag(double v) {
+  return v == 0 || v == 1;
+}
+bool is_count(double v) {
+  // Whole numbers beyond 2^53 no longer count one by one.
+  return v >= 0 && v <= 9007199254740992.0 && std::floor(v) == v;
+}
+
+double read_checked(platform::Storage& file, const char* key, double fallback,
+                    bool (*valid)(double)) {
+  const double value = file.read(kSection, key, fallback);
+  return valid(value) ? value : fallback;
 }
 
 void write_keys(engine::World& world, std::initializer_list<std::pair<const char*, double>> keys) {
@@ -34,11 +51,11 @@ void read_saved_data_at_boot(engine::World& world) {
     return;
   }
   file->open(g.kuki);
-  g.veces_jugado = file->read(kSection, "vc", 0) + 1;
+  g.veces_jugado = read_checked(*file, "vc", 0, is_count) + 1;
   file->write(kSection, "vc", g.veces_jugado);
-  g.hscore = file->read(kSection, "hscore", 0);
-  g.eula = file->read(kSection, "eula", 0);
-  g.musica = file->read(kSection, "musica", 1);
+  g.hscore = read_checked(*file, "hscore", 0, is_count);
+  g.eula = read_checked(*file, "eula", 0, is_flag);
+  g.musica = read_checked(*file, "musica", 1, is_flag);
   g.nivel = file->read(kSection, "nivel", 1);
   file->close();
   // The game never stores another day; a hand-edited or damaged one starts from the first day.

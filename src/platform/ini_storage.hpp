@@ -3,15 +3,19 @@
 #include <SimpleIni.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/log.hpp"
+#include "platform/saved_file.hpp"
 #include "platform/storage.hpp"
 
 namespace platform {
 
-// The saved-data file as an INI file in a folder of its own. A write replaces the file whole
-// (temporary file, then rename), so a crash mid-write leaves the old file intact.
+// The saved-data file as an INI file in a folder of its own. A write replaces the file whole, so
+// a crash mid-write leaves the old file intact; a lock held from open to close lets two copies of
+// the game share the folder without losing a key; a file that exists but cannot be read is left
+// as it is.
 class IniStorage final : public Storage {
  public:
   IniStorage(std::filesystem::path folder, Log* log);
@@ -30,7 +34,9 @@ class IniStorage final : public Storage {
   Log* log_;
   CSimpleIniA ini_;
   std::filesystem::path current_;
+  std::unique_ptr<FileLock> lock_;
   bool dirty_ = false;
+  bool keep_file_ = false;  // it could not be read, so nothing may replace it
   bool warned_ = false;
 };
 

@@ -3,60 +3,90 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <system_error>
+
+#include "platform/saved_file.hpp"
 
 namespace platform {
 
-LocalServices::LocalServices(std::filesystem::path file, bool enabled, Log* log)
+namespace {
+bool is_percent(double v) {
+  return v >= 0 && v <= 100;
+}
+bool is_score(double v) {
+  return v >= 0;
+}
+
+// Keeps the larger of what is held and what the file says; a value out of range counts as missing.
+void merge_section(const CSimpleIniA& ini, const char* section, bool (*valid)(double),
+                   std::map<std::string, double>& into) {
+  CSimpleIniA::TNamesDepend keys;
+  ini.GetAllKeys(section, keys);
+  for (const auto& k : keys) {
+    const auto value = parse_saved_number(ini.GetValue(section, k.pItem, nullptr));
+    if (!value || !valid(*value)) continue;
+    const auto it = into.find(k.pItem);
+    if (it == into.end() || *value > it->second) into[k.pItem] = *value;
+  }
+}
+
+std::filesystem::path lock_of(const std::filesystem::path& file) {
+  return file.string() + ".lock";
+}
+}  // namespace
+
+LocalServices::LocalServices(std::optional<std::filesystem::path> file, bool enabled, Log* log)
     : file_(std::move(file)), enabled_(enabled), log_(log) {}
+
+void LocalServices::warn_once(const std::string& text) {
+  if (warned_ || !log_) return;
+  warned_ = true;
+  log_->line(text);
+}
 
 void LocalServices::sign_in() {
   if (!enabled_) return;
   signed_in_ = true;
-  load();
+  if (!file_) return;
+  FileLock lock(lock_of(*file_));
+  merge_file();
 }
 
-void LocalServices::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
+bool LocalServices::merge_file() {
+  const SavedFileText file = read_saved_file(*file_);
+  if (file.state == SavedFileText::State::Unreadable) {
+    keep_file_ = true;
+    warn_once("services: cannot read " + file_->string() + " (" + file.problem +
+              "): keeping this run's posts in memory and leaving the file as it is");
+    return false;
+  }
   CSimpleIniA ini;
-  if (ini.LoadFile(file_.c_str()) < 0) {
-    if (log_) log_->line("services: cannot read " + file_.string() + ", starting afresh");
-    return;
+  if (file.state == SavedFileText::State::Read && ini.LoadData(file.text) < 0) {
+    warn_once("services: " + file_->string() + " is damaged, starting afresh");
+    return true;
   }
-  CSimpleIniA::TNamesDepend keys;
-  ini.GetAllKeys("achievements", keys);
-  for (const auto& k : keys) {
-    achievements_[k.pItem] = std::strtod(ini.GetValue("achievements", k.pItem, "0"), nullptr);
-  }
-  keys.clear();
-  ini.GetAllKeys("leaderboards", keys);
-  for (const auto& k : keys) {
-    best_[k.pItem] = std::strtod(ini.GetValue("leaderboards", k.pItem, "0"), nullptr);
-  }
+  merge_section(ini, "achievements", is_percent, achievements_);
+  merge_section(ini, "leaderboards", is_score, best_);
+  return true;
 }
 
 void LocalServices::save() {
+  if (!file_ || keep_file_) return;
+  FileLock lock(lock_of(*file_));
+  if (!lock.held()) warn_once("services: " + lock.problem());
+  if (!merge_file()) return;
   CSimpleIniA ini;
-  char text[64];
   for (const auto& [id, percent] : achievements_) {
-    std::snprintf(text, sizeof text, "%.17g", percent);
-    ini.SetValue("achievements", id.c_str(), text);
+    ini.SetValue("achievements", id.c_str(), format_saved_number(percent).c_str());
   }
   for (const auto& [board, best] : best_) {
-    std::snprintf(text, sizeof text, "%.17g", best);
-    ini.SetValue("leaderboards", board.c_str(), text);
+    ini.SetValue("leaderboards", board.c_str(), format_saved_number(best).c_str());
   }
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  const auto temporary = std::filesystem::path(file_.string() + ".tmp");
-  if (ini.SaveFile(temporary.c_str()) < 0) {
-    if (log_) log_->line("services: cannot write " + temporary.string());
-    return;
+  std::string data;
+  if (ini.Save(data) < 0) {
+    warn_once("services: cannot encode the file");
+  } else if (const auto error = replace_file(*file_, data)) {
+    warn_once("services: " + *error);
   }
-  std::filesystem::rename(temporary, file_, ec);
 }
 
 void LocalServices::post_achievement(const std::string& id, double percent) {

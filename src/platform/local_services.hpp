@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,11 @@
 
 namespace platform {
 
-// Achievements and leaderboards kept on this device, in a file beside the saved data.
+// Achievements and leaderboards kept on this device, in a file beside the saved data. Without a
+// file they live in memory only.
 class LocalServices final : public Services {
  public:
-  LocalServices(std::filesystem::path file, bool enabled, Log* log);
+  LocalServices(std::optional<std::filesystem::path> file, bool enabled, Log* log);
 
   void sign_in() override;
   bool available() const override { return enabled_ && signed_in_; }
@@ -23,12 +25,17 @@ class LocalServices final : public Services {
   std::vector<LeaderboardEntry> leaderboards() const override;
 
  private:
-  void load();
+  // Takes in what the file holds (another copy of the game may have posted too); false when the
+  // file exists but cannot be read.
+  bool merge_file();
   void save();
+  void warn_once(const std::string& text);
 
-  std::filesystem::path file_;
+  std::optional<std::filesystem::path> file_;
   bool enabled_;
   bool signed_in_ = false;
+  bool keep_file_ = false;  // it could not be read, so nothing may replace it
+  bool warned_ = false;
   Log* log_;
   std::map<std::string, double> achievements_;
   std::map<std::string, double> best_;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/day_table.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/game_world.hpp"
 
 namespace {
@@ -74,6 +75,34 @@ TEST(BootTest, ADayThatIsNotAWholeNumberFromOneToTwentyIsReadAsDayOne) {
   }
 }
 
+TEST(BootTest, ASavedValueTheGameCannotHoldFallsBackToItsDefault) {
+  struct Case {
+    const char* key;
+    const char* stored;
+  };
+  const Case cases[] = {{"musica", "2"},   {"musica", "0.5"},   {"musica", "-1"},
+                        {"eula", "0.5"},   {"eula", "3"},       {"hscore", "-1000"},
+                        {"hscore", "2.5"}, {"hscore", "1e300"}, {"vc", "-5"},
+                        {"vc", "6.5"},     {"vc", "nan"}};
+  for (const auto& c : cases) {
+    GameWorld game;
+    game.boot();
+    const std::string key = c.key;
+    std::string text = "[data]\n";
+    const std::pair<std::string, const char*> kept[] = {
+        {"vc", "3"}, {"hscore", "40"}, {"eula", "1"}, {"musica", "0"}};
+    for (const auto& [name, value] : kept) {
+      text += name + " = " + (key == name ? c.stored : value) + "\n";
+    }
+    write_file(game.saved_file(), text);
+    game.relaunch();
+    EXPECT_EQ(game.g().musica, key == "musica" ? 1 : 0) << c.key << " = " << c.stored;
+    EXPECT_EQ(game.g().eula, key == "eula" ? 0 : 1) << c.key << " = " << c.stored;
+    EXPECT_EQ(game.g().hscore, key == "hscore" ? 0 : 40) << c.key << " = " << c.stored;
+    EXPECT_EQ(game.g().veces_jugado, key == "vc" ? 1 : 4) << c.key << " = " << c.stored;
+  }
+}
+
 TEST(BootTest, DamagedFileGivesDefaultsAndTheGameGoesOn) {
   GameWorld game;
   game.boot();
@@ -89,11 +118,19 @@ TEST(BootTest, FailedWriteIsLoggedOnceAndLeavesTheOldFileWhole) {
   GameWorld game;
   game.boot();
   const std::string before = read_file(game.saved_file());
-  // A folder in the way of the temporary file makes every write fail.
-  std::filesystem::create_directory(game.data_dir() / "velorkan.ini.tmp");
-  game.relaunch();
-  game.step(210);
+  {
+    // A full disk makes every write fail.
+    testing_support::FileSizeLimit full_disk(4);
+    game.relaunch();
+    game.step(210);
+  }
   EXPECT_EQ(read_file(game.saved_file()), before);
+  for (const auto& entry : std::filesystem::directory_iterator(game.data_dir())) {
+    const auto name = entry.path().filename().string();
+    EXPECT_TRUE(name == "velorkan.ini" || name == "velorkan.ini.lock" || name == "services.ini" ||
+                name == "services.ini.lock")
+        << name << " left behind";
+  }
   int warnings = 0;
   for (const auto& line : game.log_lines())
     warnings += line.find("saved data") != std::string::npos;
