@@ -8,7 +8,11 @@ namespace app {
 
 SessionSettings settings_from(const Options& options) {
   SessionSettings s;
-  s.data_dir = options.data_dir ? *options.data_dir : default_data_dir();
+  s.data_dir = options.data_dir ? options.data_dir : default_data_dir();
+  if (!s.data_dir) {
+    std::cerr << "trayrush: no user data folder (neither XDG_DATA_HOME nor HOME names an existing "
+                 "folder): playing without saving; --data-dir DIR saves there\n";
+  }
   s.services = options.services;
   s.seed = options.seed ? *options.seed : fresh_seed();
   s.day = options.day;

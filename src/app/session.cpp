@@ -1,9 +1,8 @@
 #include "app/session.hpp"
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
-
+#include <cstdlib>
 #include <random>
+#include <system_error>
 
 #include "audio/sounds.hpp"
 #include "core/globals.hpp"
@@ -14,13 +13,16 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
                  platform::Log* log)
     : settings_(settings),
       data_(make_game_data()),
-      storage_(settings.data_dir, log),
-      services_(settings.data_dir / "services.ini", settings.services, log) {
+      services_(settings.data_dir
+                    ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
+                    : std::nullopt,
+                settings.services, log) {
+  if (settings.data_dir) storage_.emplace(*settings.data_dir, log);
   engine::WorldSetup setup;
   setup.kinds = &data_.kinds;
   setup.sprites = &data_.sprites;
   setup.scenes = &data_.scenes;
-  setup.platform = {audio, &storage_, &services_, device, log};
+  setup.platform = {audio, storage_ ? &*storage_ : nullptr, &services_, device, log};
   setup.sound_lengths = audio::sound_lengths_in_steps();
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
@@ -35,13 +37,20 @@ void Session::boot() {
   }
 }
 
-std::filesystem::path default_data_dir() {
-  if (char* pref = SDL_GetPrefPath("trayrush", "trayrush")) {
-    std::filesystem::path dir(pref);
-    SDL_free(pref);
-    return dir;
-  }
-  return std::filesystem::current_path() / "trayrush-data";
+std::optional<std::filesystem::path> user_data_dir(const char* xdg_data_home, const char* home) {
+  const auto existing_folder = [](const char* text) {
+    if (!text || text[0] != '/') return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(text, ec);
+  };
+  if (existing_folder(xdg_data_home))
+    return std::filesystem::path(xdg_data_home) / "trayrush/trayrush/";
+  if (existing_folder(home)) return std::filesystem::path(home) / ".local/share/trayrush/trayrush/";
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> default_data_dir() {
+  return user_data_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 std::uint64_t fresh_seed() {

@@ -13,7 +13,7 @@
 namespace app {
 
 struct SessionSettings {
-  std::filesystem::path data_dir;
+  std::optional<std::filesystem::path> data_dir;  // none: the game plays without saving
   bool services = true;
   std::uint64_t seed = 1;
   std::optional<int> day;
@@ -34,13 +34,16 @@ class Session {
  private:
   SessionSettings settings_;
   GameData data_;
-  platform::IniStorage storage_;
+  std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
   std::unique_ptr<engine::World> world_;
 };
 
-// Where the saved game lives unless --data-dir says otherwise.
-std::filesystem::path default_data_dir();
+// Where the saved game lives unless --data-dir says otherwise: below XDG_DATA_HOME or HOME, as
+// SDL's preference path, but only when that folder already exists (a user's home is never
+// created). Nothing when neither names one.
+std::optional<std::filesystem::path> user_data_dir(const char* xdg_data_home, const char* home);
+std::optional<std::filesystem::path> default_data_dir();
 std::uint64_t fresh_seed();
 
 }  // namespace app
