@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "app/front_ends.hpp"
@@ -24,6 +28,16 @@ ScriptSource open_script(const std::string& name) {
   if (name == "-") {
     source.in = &std::cin;
     source.line_by_line = true;
+    return source;
+  }
+  // A folder or a device would run nothing, or never end: only a file or a pipe is a script.
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) {
+    std::cerr << "trayrush: cannot read script '" << name << "': " << std::strerror(errno) << '\n';
+    return source;
+  }
+  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+    std::cerr << "trayrush: script '" << name << "' is not a readable file or pipe\n";
     return source;
   }
   source.file = std::make_unique<std::ifstream>(name);

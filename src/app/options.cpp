@@ -2,15 +2,28 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 namespace app {
+
+namespace {
+// Every seed replays its own game: one out of range is refused, never clamped onto another.
+std::optional<std::uint64_t> seed_of(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+}  // namespace
 
 std::optional<int> parse_options(int argc, char** argv, Options& out) {
   CLI::App cli{"Tray Rush: run a little restaurant, one busy day at a time.", "trayrush"};
   cli.set_version_flag("--version", std::string("trayrush ") + TRAYRUSH_VERSION);
   std::string script;
-  std::uint64_t seed = 0;
+  std::string seed;
   std::string data_dir;
   std::string services = "on";
   int day = 0;
@@ -34,7 +47,15 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     return 2;
   }
   if (*script_opt) out.script = script;
-  if (*seed_opt) out.seed = seed;
+  if (*seed_opt) {
+    out.seed = seed_of(seed);
+    if (!out.seed) {
+      std::cerr << "trayrush: --seed must be a whole number from 0 to "
+                << std::numeric_limits<std::uint64_t>::max() << ", not '" << seed.substr(0, 32)
+                << (seed.size() > 32 ? "...'" : "'") << '\n';
+      return 2;
+    }
+  }
   if (*dir_opt) out.data_dir = data_dir;
   if (*day_opt) out.day = day;
   out.services = services == "on";

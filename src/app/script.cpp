@@ -10,6 +10,30 @@
 namespace app {
 
 namespace {
+// Far longer than any command; a longer line is not a script (or is /dev/zero).
+constexpr size_t kLongestLine = 4096;
+// A bad word is quoted only this far, so a huge line gives a short message.
+constexpr size_t kLongestQuote = 32;
+
+std::string quoted(const std::string& word) {
+  if (word.size() <= kLongestQuote) return "'" + word + "'";
+  return "'" + word.substr(0, kLongestQuote) + "...'";
+}
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead read_line(std::istream& in, std::string& line) {
+  line.clear();
+  auto* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kLongestLine) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 std::vector<std::string> words_of(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -44,7 +68,7 @@ ParsedLine parse_script_line(const std::string& line) {
     if (args > 1) return std::string("step takes at most one count");
     if (args == 1) {
       const auto n = count_of(words[1]);
-      if (!n) return "step count must be a whole number of zero or more, not '" + words[1] + "'";
+      if (!n) return "step count must be a whole number of zero or more, not " + quoted(words[1]);
       c.steps = *n;
     }
     c.type = Command::Type::Step;
@@ -52,7 +76,7 @@ ParsedLine parse_script_line(const std::string& line) {
     if (args != 2) return std::string("tap takes two numbers: tap X Y");
     const auto x = number_of(words[1]);
     const auto y = number_of(words[2]);
-    if (!x || !y) return "tap needs numbers, not '" + words[1] + " " + words[2] + "'";
+    if (!x || !y) return "tap needs numbers, not " + quoted(words[1] + " " + words[2]);
     c.type = Command::Type::Tap;
     c.x = *x;
     c.y = *y;
@@ -66,7 +90,7 @@ ParsedLine parse_script_line(const std::string& line) {
     c.type = Command::Type::Shot;
     c.file = words[1];
   } else {
-    return "unknown command '" + name + "' (expected step, tap, back, dump, shot or quit)";
+    return "unknown command " + quoted(name) + " (expected step, tap, back, dump, shot or quit)";
   }
   return c;
 }
@@ -111,8 +135,13 @@ int ScriptRunner::run(std::istream& in, bool line_by_line) {
   std::vector<std::pair<int, Command>> pending;
   int status = 0;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  std::string line;
+  for (LineRead got; (got = read_line(in, line)) != LineRead::End;) {
     ++number;
+    if (got == LineRead::TooLong) {
+      err_ << "script line " << number << ": longer than " << kLongestLine << " characters\n";
+      return 2;
+    }
     const auto parsed = parse_script_line(line);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
       err_ << "script line " << number << ": " << *error << '\n';

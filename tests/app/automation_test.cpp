@@ -95,6 +95,35 @@ TEST_F(AutomationTest, MalformedLinesAndBadOptionsExitWithStatusTwo) {
   }
 }
 
+TEST_F(AutomationTest, BadScriptsAndSeedsExitWithStatusTwoAndAShortMessage) {
+  const std::string huge_word(100000, 'x');
+  struct Case {
+    Args options;
+    std::string script, said;
+  };
+  const Case cases[] = {
+      {{"--script", dir.path().string()}, "", "not a readable file or pipe"},
+      {{"--script", "/dev/zero"}, "", "not a readable file or pipe"},
+      {{"--script", "-"}, huge_word + "\n", "line 1: longer than 4096"},
+      {{"--script", "-"}, "step 2\nstep " + std::string(5000, '7') + "\n", "line 2: longer than"},
+      {{"--script", "-"}, "step " + std::string(3000, 'y') + "\n", "line 1: step count"},
+      {{"--script", "-"}, std::string(3000, 'z') + "\n", "line 1: unknown command"},
+      {{"--script", "-", "--seed", "-1"}, "", "from 0 to 18446744073709551615"},
+      {{"--script", "-", "--seed", "99999999999999999999999"},
+       "",
+       "from 0 to 18446744073709551615"},
+  };
+  for (const auto& c : cases) {
+    const auto label = c.options.back().substr(0, 40) + " / " + c.script.substr(0, 40);
+    const ProgramRun run =
+        run_game(Args{"--headless", "--data-dir", dir.path().string()} + c.options, c.script);
+    EXPECT_EQ(run.status, 2) << label;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << label << ": " << run.err.substr(0, 200);
+    EXPECT_LT(run.err.size(), 200u) << label;
+    EXPECT_TRUE(run.out.empty()) << label;
+  }
+}
+
 TEST_F(AutomationTest, MalformedLineInAFileRunsNothing) {
   const auto file = dir.path() / "bad.txt";
   std::ofstream(file) << "dump\nstep 2\nfly\n";
