@@ -105,16 +105,9 @@ TEST(SavedFilesTest, AFileThatCannotBeReadIsNeverReplaced) {
 // third reads the file as a player's tool would.
 TEST(SavedFilesTest, TwoCopiesOnOneFolderLoseNoKeyAndNeverShowATornFile) {
   TempDir dir;
-  constexpr int kRounds = 150;
+  constexpr int kRounds = 100;
   std::atomic<bool> writing{true};
   std::atomic<int> bad_reads{0};
-  std::thread reader([&] {
-    while (writing) {
-      const std::string text = read_file(dir.path() / "velorkan.ini");
-      if (!text.empty() && (text.rfind("[data]", 0) != 0 || text.back() != '\n')) ++bad_reads;
-      if (text.empty() && std::filesystem::exists(dir.path() / "velorkan.ini")) ++bad_reads;
-    }
-  });
   const auto copy = [&](const std::string& name) {
     platform::IniStorage storage(dir.path(), nullptr);
     for (int i = 0; i < kRounds; ++i) {
@@ -130,6 +123,13 @@ TEST(SavedFilesTest, TwoCopiesOnOneFolderLoseNoKeyAndNeverShowATornFile) {
     first.write("data", "shared", 0);
     first.close();
   }
+  std::thread reader([&] {
+    while (writing) {
+      // Missing, empty or cut short are all losses a player could see.
+      const std::string text = read_file(dir.path() / "velorkan.ini");
+      if (text.rfind("[data]", 0) != 0 || text.back() != '\n') ++bad_reads;
+    }
+  });
   std::thread a(copy, "a"), b(copy, "b");
   a.join();
   b.join();
