@@ -1,5 +1,8 @@
 #include "app/session.hpp"
 
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
+
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -50,7 +53,16 @@ std::optional<std::filesystem::path> user_data_dir(const char* xdg_data_home, co
 }
 
 std::optional<std::filesystem::path> default_data_dir() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // SDL would create a missing home on the way to its folder.
   return user_data_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#else
+  char* pref = SDL_GetPrefPath("trayrush", "trayrush");
+  if (!pref) return std::nullopt;
+  std::filesystem::path dir(pref);
+  SDL_free(pref);
+  return dir;
+#endif
 }
 
 std::uint64_t fresh_seed() {
