@@ -5,9 +5,12 @@
 #include "core/globals.hpp"
 #include "core/kinds.hpp"
 #include "core/sprites.hpp"
+#include "restaurant/dressing.hpp"
 #include "restaurant/kinds.hpp"
 #include "screens/kinds.hpp"
+#include "screens/tap_hint.hpp"
 #include "shop/kinds.hpp"
+#include "shop/locked_cards.hpp"
 
 namespace app {
 
@@ -29,6 +32,9 @@ GameData make_game_data() {
 
 void install(engine::World& world) {
   world.set_record(std::make_unique<core::Globals>());
+  restaurant::add_floor_dressers(world);
+  shop::add_locked_cards(world);
+  screens::add_tap_hints(world);
 }
 
 }  // namespace app

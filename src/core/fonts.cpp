@@ -27,6 +27,7 @@ constexpr int kSeparation[] = {0, -50, -25};
 // Proportional spacing measures each glyph's own width; the separation is then added, so the
 // glyphs carry the room it takes back.
 constexpr int kRoomForSeparation[] = {0, 50, 25};
+constexpr int kOutlineOverlap = 2;
 }  // namespace
 
 engine::SpriteFont make_font(const engine::World& world, int which) {
@@ -43,7 +44,8 @@ engine::SpriteFont make_font(const engine::World& world, int which) {
       font.widths[static_cast<size_t>(w.index)] = w.width;
     }
   }
-  for (auto& w : font.widths) w += kRoomForSeparation[which] + 2;
+  // Neighbouring outlines overlap a little: the digits read as one number, not a row of tiles.
+  for (auto& w : font.widths) w += kRoomForSeparation[which] - kOutlineOverlap;
   return font;
 }
 

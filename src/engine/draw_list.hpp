@@ -34,11 +34,13 @@ struct LabelDraw {
 };
 
 // Everything one frame shows, in painting order: sprites by depth, end-of-draw texts (sprite-font
-// glyphs), particle bursts above all objects, then the platform's overlay screen if one is open.
+// glyphs), particle bursts above all objects, the game's top decorations, then the platform's
+// overlay screen if one is open.
 struct DrawList {
   std::vector<SpriteDraw> sprites;
   std::vector<SpriteDraw> texts;
   std::vector<ParticleDraw> particles;
+  std::vector<SpriteDraw> top;
   std::vector<SpriteDraw> overlay_sprites;
   std::vector<LabelDraw> overlay_labels;
 };

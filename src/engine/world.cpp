@@ -164,6 +164,7 @@ void World::step() {
   run_phase_scene_change();
   phase_ = Phase::Idle;
   reap();
+  for (const auto& d : dressers_) d->after_step(*this);
 }
 
 void World::run_phase_tweens() {
@@ -359,19 +360,24 @@ void World::draw_text(FontId font, double x, double y, std::string_view text, st
 
 DrawList World::draw() {
   DrawList out;
-  std::vector<const Object*> shown;
+  Dressing dressing;
+  for (const auto& d : dressers_) d->dress(*this, dressing);
+  std::vector<Dressing::Placed> shown;
   for (const auto& o : objects_) {
-    if (o->alive_ && o->active_ && o->visible && o->sprite != kNoSprite) shown.push_back(o.get());
-  }
-  // Deeper objects first; equal depths keep creation order.
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](const Object* a, const Object* b) { return a->depth > b->depth; });
-  for (const Object* o : shown) {
+    if (!o->alive_ || !o->active_ || !o->visible || o->sprite == kNoSprite) continue;
     const int frames = std::max(1, o->frame_count());
     const int frame = ((static_cast<int>(o->frame) % frames) + frames) % frames;
-    out.sprites.push_back(
-        {o->sprite, frame, o->x, o->y, o->xscale, o->yscale, o->angle, o->alpha, 0xFFFFFF});
+    shown.push_back(
+        {o->depth,
+         {o->sprite, frame, o->x, o->y, o->xscale, o->yscale, o->angle, o->alpha, 0xFFFFFF}});
   }
+  shown.insert(shown.end(), dressing.among.begin(), dressing.among.end());
+  // Deeper first; equal depths keep creation order, decorations after the objects.
+  std::stable_sort(
+      shown.begin(), shown.end(),
+      [](const Dressing::Placed& a, const Dressing::Placed& b) { return a.depth > b.depth; });
+  out.sprites.reserve(shown.size());
+  for (const auto& s : shown) out.sprites.push_back(s.draw);
   drawing_ = &out;
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -380,6 +386,7 @@ DrawList World::draw() {
   }
   drawing_ = nullptr;
   particles_.draw(out.particles);
+  out.top = std::move(dressing.top);
   draw_overlay(out);
   return out;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/draw_list.hpp"
+#include "engine/dressing.hpp"
 #include "engine/event.hpp"
 #include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
@@ -144,6 +145,7 @@ class World {
   void draw_text(FontId font, double x, double y, std::string_view text,
                  std::uint32_t color = 0xFFFFFF, double alpha = 1.0);
   DrawList draw();
+  void add_dresser(std::unique_ptr<Dresser> dresser) { dressers_.push_back(std::move(dresser)); }
 
   // --- automation
   std::vector<Event> take_events();
@@ -194,6 +196,7 @@ class World {
   std::vector<SpriteFont> fonts_;
   DrawList* drawing_ = nullptr;  // the list being filled while end-of-draw handlers run
   std::vector<Event> events_;
+  std::vector<std::unique_ptr<Dresser>> dressers_;
 };
 
 }  // namespace engine

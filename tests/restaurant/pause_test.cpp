@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/focus.hpp"
@@ -50,7 +51,6 @@ TEST(Pause, ThePauseFreezesTheWholeFloorAndResumesWhereItStood) {
   const engine::Object* hand = game.find("aguja_reloj");
   const double angle = hand->angle;
   const int left = hand->timer(1);
-  game.tap(kPauseX, kPauseY);  // the button itself is asleep
   game.step(500);
   EXPECT_EQ(game.world().all("cartel_pausa").size(), 1u);
   EXPECT_EQ(hand->angle, angle);
@@ -63,7 +63,8 @@ TEST(Pause, ThePauseFreezesTheWholeFloorAndResumesWhereItStood) {
   EXPECT_EQ(frame.sprites[0].sprite, game.find("cartel_pausa")->sprite);
   EXPECT_TRUE(frame.texts.empty());
 
-  game.tap(kPanelX, kPanelY);
+  // The panel covers the scene, the sleeping button included: the tap there resumes, once.
+  game.tap(kPauseX, kPauseY);
   game.step();
   const auto resumed = game.world().steps();
   EXPECT_FALSE(game.exists("cartel_pausa"));
@@ -78,6 +79,21 @@ TEST(Pause, ThePauseFreezesTheWholeFloorAndResumesWhereItStood) {
   EXPECT_FALSE(game.exists("level_failed"));
   game.step();
   EXPECT_TRUE(game.exists("level_failed"));
+}
+
+TEST(Pause, ATapAnywhereInTheSceneResumes) {
+  for (const auto& [x, y] :
+       {std::pair{2.0, 2.0}, {852.0, 478.0}, {kPanelX, kPanelY}, {700.0, 60.0}}) {
+    GameWorld game;
+    open_day(game, 2);
+    game.tap(kPauseX, kPauseY);
+    game.step();
+    ASSERT_TRUE(game.exists("cartel_pausa"));
+    game.tap(x, y);
+    game.step();
+    EXPECT_FALSE(game.exists("cartel_pausa")) << x << "," << y;
+    EXPECT_EQ(game.g().isPaused, 0);
+  }
 }
 
 TEST(Pause, TheSoundBoardPlaysAnArmedCueWhilePaused) {

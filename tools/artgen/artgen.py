@@ -22,6 +22,7 @@ import hud  # noqa: E402
 import people  # noqa: E402
 import screens  # noqa: E402
 import ui  # noqa: E402
+import dressing  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SPRITES_DIR = os.path.join(ROOT, "assets", "sprites")
@@ -66,7 +67,7 @@ def check_subset(name, frame, text):
 
 def main(argv):
     generators = {}
-    for mod in (screens, ui, fonts, floor, people, food, hud):
+    for mod in (screens, ui, fonts, floor, people, food, hud, dressing):
         for k, v in mod.SPRITES.items():
             assert k not in generators, k
             generators[k] = v

@@ -2,11 +2,13 @@
 bubble icons, counter stations, empty-station ghosts, shop cards and recipe cards."""
 
 import geom
-from common import RED, YELLOW, coin, shadow, sparkle
+from common import GOLD, GREEN, RED, YELLOW, coin, shadow, sparkle
 from svg import OUT, num
 
 NAMES = ["Cola", "Burger", "Fries", "Salad", "Pizza", "Hot Dog", "Sushi", "Spaghetti", "Ice Cream",
          "Taco", "Cake", "Roast Chicken", "Pancakes"]
+UNLOCK = {1: 1, 2: 1, 3: 1, 4: 2, 5: 3, 6: 6, 7: 8, 8: 10, 9: 12, 10: 14, 11: 17, 12: 19}
+GREEN_ADD = GREEN
 PRICES = {1: 15, 2: 15, 3: 15, 4: 10, 5: 10, 6: 10, 7: 10, 8: 5, 9: 5, 10: 5, 11: 5, 12: 5}
 
 BUN = "#e9a650"
@@ -334,16 +336,30 @@ def station(n):
     return make
 
 
+def phone_sign(d, cx, cy, r, lit):
+    """A little round sign with a telephone: 'call for more'."""
+    d.circle(cx, cy, r, fill=d.ball("#ff6a4f" if lit else "#e8583f", 0.25), stroke=OUT, sw=1.8)
+    s = r / 10.0
+    d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+        num(cx - 6 * s), num(cy - 2 * s), num(cx), num(cy - 7 * s), num(cx + 6 * s), num(cy - 2 * s),
+        num(cx + 4 * s), num(cy + 1 * s), num(cx), num(cy - 2 * s), num(cx - 4 * s), num(cy + 1 * s)),
+        fill="#ffffff", stroke=OUT, sw=1.1)
+    d.rect(cx - 3.5 * s, cy + 1 * s, 7 * s, 5 * s, 1.5 * s, fill="#ffffff", stroke=OUT, sw=1.1)
+
+
 def station_empty(n):
+    """Sold out: a bare grey plate with crumbs, the dish a faint outline, and the telephone sign."""
     def make(d, frame, ctx):
         shadow(d, 34, 46, 32, 8)
-        tray(d, 34, 42, 32, 11, glow=frame == 1)
-        if frame == 0:
-            dish(d, n, 34, 27, 40, 1.4, ghost=("#ffffff", "#5b6b7a", 0.35, 0.55))
-        else:
-            dish(d, n, 34, 27, 40, 1.6, ghost=("#fff6c0", "#c98a12", 0.75, 0.95))
-            sparkle(d, 12, 14, 5)
-            sparkle(d, 58, 10, 4)
+        d.ellipse(34, 45, 32, 11, fill="#7b8088", stroke=OUT, sw=2)
+        d.ellipse(34, 42, 32, 11, fill=d.cel("#b8bcc2", 0.6, 0.12), stroke=OUT, sw=2)
+        d.ellipse(34, 42, 27, 7.5, fill="#a3a8af")
+        for x, y in ((26, 42), (40, 44), (33, 40)):
+            d.circle(x, y, 1.3, fill="#8a8f96")
+        dish(d, n, 34, 25, 34, 1.2, ghost=("#eef0f2", "#9aa0a8", 0.25, 0.5))
+        phone_sign(d, 56, 14, 10, frame == 1)
+        if frame == 1:
+            d.circle(56, 14, 12.5, fill="none", stroke="#ffffff", sw=1.6, sop=0.8)
     return make
 
 
@@ -354,15 +370,35 @@ def cola_at_machine(d, frame, ctx):
 
 
 def buy_card(n):
+    """Dish on the left, price tag under it, a '+' to tap on the right; the portions below it.
+    The purchase text rises from the top right, clear of the price."""
     def make(d, frame, ctx):
         d.rect(3, 5, 144, 96, 14, fill="#c9a27a", stroke=OUT, sw=2.5)
         d.rect(3, 2, 144, 94, 14, fill=d.lin([(0, "#fffdf7"), (1, "#fbeedd")]), stroke=OUT, sw=2.5)
-        d.rect(10, 9, 82, 82, 12, fill=d.rad([(0, "#fff6d8"), (1, "#ffe3b0")]), fop=0.9)
-        dish(d, n, 51, 50, 70, 2)
-        # price tag: coin + number (caption), top right; bottom right stays free for the pips
-        d.rect(94, 12, 48, 34, 12, fill=d.cel(YELLOW, 0.6, 0.15), stroke=OUT, sw=2)
-        coin(d, 106, 29, 8, 1.6)
-        ctx.caption("comprar_comida%d" % n, -1, str(PRICES[n]), 20, 0x3B2620, 127, 29)
+        d.rect(9, 8, 74, 62, 12, fill=d.rad([(0, "#fff6d8"), (1, "#ffe3b0")]), fop=0.9)
+        dish(d, n, 46, 39, 58, 1.8)
+        d.rect(10, 72, 64, 22, 11, fill=d.cel(YELLOW, 0.6, 0.15), stroke=OUT, sw=2)
+        coin(d, 21, 83, 7, 1.4)
+        ctx.caption("comprar_comida%d" % n, -1, str(PRICES[n]), 17, 0x3B2620, 50, 83)
+        d.circle(116, 56, 14, fill=d.ball(GREEN_ADD, 0.25), stroke=OUT, sw=2.2)
+        d.path("M116 48 L116 64 M108 56 L124 56", fill="none", stroke="#ffffff", sw=4.5)
+    return make
+
+
+def locked_card(n):
+    """A dish not on the menu yet: greyed card, padlock and the day it comes."""
+    def make(d, frame, ctx):
+        d.rect(3, 5, 144, 96, 14, fill="#a9a39b", stroke=OUT, sw=2.5, sop=0.6)
+        d.rect(3, 2, 144, 94, 14, fill=d.lin([(0, "#ece8e2"), (1, "#ddd7cf")]), stroke=OUT, sw=2.5, sop=0.6)
+        dish(d, n, 46, 42, 58, 1.6, ghost=("#f4f2ef", "#a8a29a", 0.2, 0.45))
+        # padlock
+        d.path("M104 36 L104 28 Q104 18 114 18 Q124 18 124 28 L124 36", fill="none", stroke=OUT, sw=6)
+        d.path("M104 36 L104 28 Q104 18 114 18 Q124 18 124 28 L124 36", fill="none", stroke="#c9ced4", sw=3)
+        d.rect(99, 34, 30, 24, 5, fill=d.cel(GOLD, 0.6, 0.2), stroke=OUT, sw=2)
+        d.circle(114, 44, 3, fill=OUT)
+        d.rect(112.5, 45, 3, 7, 1.5, fill=OUT)
+        d.rect(82, 68, 62, 24, 12, fill="#7d746c", stroke=OUT, sw=2)
+        ctx.caption("comprar_bloqueado", frame, "day %d" % UNLOCK[frame + 4], 16, 0xFFFFFF, 113, 80)
     return make
 
 
@@ -388,3 +424,10 @@ for _n in range(1, 13):
     SPRITES["comprar_comida%d" % _n] = buy_card(_n)
 for _n in range(4, 13):
     SPRITES["recipe%d" % _n] = recipe_card(_n)
+
+
+def _locked(d, frame, ctx):
+    locked_card(frame + 4)(d, frame, ctx)
+
+
+SPRITES["comprar_bloqueado"] = _locked

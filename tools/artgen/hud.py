@@ -70,44 +70,87 @@ def monedas(d, frame, ctx):
 
 
 def cara_enfadada(d, frame, ctx):
-    d.circle(22, 23, 19.5, fill=d.ball("#ef4b39", 0.25), stroke=OUT, sw=2.3)
-    d.ellipse(15, 12, 6, 3.5, fill="#ffffff", fop=0.4, transform="rotate(-30 15 12)")
+    """Furious: red face, heavy brows, gritted teeth, steam puffs."""
+    c = 32
     for s in (-1, 1):
-        d.path("M%s 16 L%s 20.5" % (num(22 + s * 13), num(22 + s * 4)), fill="none", stroke=OUT, sw=3)
-        d.ellipse(22 + s * 7.5, 24, 2.6, 3.2, fill=OUT)
-    d.path("M13 34 Q22 27 31 34", fill="none", stroke=OUT, sw=2.6)
-    d.path("M35 6 L37 10 L41 9 L39 13", fill="none", stroke="#ffffff", sw=2, sop=0.9)
+        d.circle(c + s * 24, 12, 6, fill="#f4f4f4", stroke=OUT, sw=1.8)
+        d.circle(c + s * 28, 6, 4, fill="#f4f4f4", stroke=OUT, sw=1.6)
+    d.circle(c, c + 2, 24, fill=d.ball("#e8392b", 0.3), stroke=OUT, sw=3)
+    d.ellipse(c - 9, c - 12, 7, 4, fill="#ffffff", fop=0.4, transform="rotate(-30 %d %d)" % (c - 9, c - 12))
+    for s in (-1, 1):
+        d.path("M%s %s L%s %s" % (num(c + s * 16), num(c - 8), num(c + s * 4), num(c - 2)), fill="none",
+               stroke=OUT, sw=4.2)
+        d.ellipse(c + s * 8.5, c + 3, 3.2, 3.8, fill=OUT)
+    d.rect(c - 11, c + 12, 22, 9, 3, fill="#ffffff", stroke=OUT, sw=2.2)
+    d.line(c - 11, c + 16.5, c + 11, c + 16.5, stroke=OUT, sw=1.4)
+    for x in (c - 5.5, c, c + 5.5):
+        d.line(x, c + 12, x, c + 21, stroke=OUT, sw=1.2)
+    # anger mark
+    d.path("M49 40 L53 44 M57 40 L53 44 M49 48 L53 44 M57 48 L53 44", fill="none", stroke="#ffdf3a", sw=2.6)
 
 
-def hud_plate(d, x0, x1, lw=2.2):
-    d.rect(x0, 5, x1 - x0, 33, 12, fill=dark(PLATE, 0.3), stroke=OUT, sw=lw)
-    d.rect(x0, 4, x1 - x0, 31, 12, fill=d.lin([(0, light(PLATE, 0.12)), (1, PLATE)]), stroke=OUT, sw=lw)
-    d.rect(x0 + 8, 6.5, x1 - x0 - 16, 3, 1.5, fill="#ffffff", fop=0.16)
+def hud_plate(d, x0, x1, lw=2.2, top=3, h=27):
+    """A dark rounded plate; the sprite's origin row sits 11 px down, so it ends inside the scene."""
+    d.rect(x0, top + 2, x1 - x0, h, 11, fill=dark(PLATE, 0.3), stroke=OUT, sw=lw)
+    d.rect(x0, top, x1 - x0, h - 1, 11, fill=d.lin([(0, light(PLATE, 0.12)), (1, PLATE)]), stroke=OUT, sw=lw)
+    d.rect(x0 + 8, top + 2.5, x1 - x0 - 16, 2.5, 1.2, fill="#ffffff", fop=0.16)
 
 
 def label_score(d, frame, ctx):
-    hud_plate(d, 22, 168)
-    coin(d, 20, 20, 17, 2.2)
+    hud_plate(d, 20, 166)
+    coin(d, 17, 16, 14, 2.2)
 
 
 def tag(d, x0, x1, col):
-    d.rect(x0, 2, x1 - x0, 35, 12, fill=dark(col, 0.35), stroke=OUT, sw=2.2)
-    d.rect(x0, 1, x1 - x0, 33, 12, fill=d.cel(col, 0.6, 0.15), stroke=OUT, sw=2.2)
-    d.rect(x0 + 7, 3.5, x1 - x0 - 14, 3, 1.5, fill="#ffffff", fop=0.4)
+    d.rect(x0, 2, x1 - x0, 28, 10, fill=dark(col, 0.35), stroke=OUT, sw=2.2)
+    d.rect(x0, 1, x1 - x0, 26, 10, fill=d.cel(col, 0.6, 0.15), stroke=OUT, sw=2.2)
+    d.rect(x0 + 7, 3, x1 - x0 - 14, 2.5, 1.2, fill="#ffffff", fop=0.4)
 
 
 def label_day(d, frame, ctx):
-    hud_plate(d, 30, 148)
-    tag(d, 1, 49, ORANGE)
-    ctx.caption("label_day", -1, "DAY", 16, 0xFFFFFF, 25, 18)
+    hud_plate(d, 28, 118)
+    tag(d, 1, 44, ORANGE)
+    ctx.caption("label_day", -1, "DAY", 14, 0xFFFFFF, 22, 15)
 
 
 def label_goal(d, frame, ctx):
-    hud_plate(d, 50, 188)
-    tag(d, 1, 71, TEAL)
-    d.line(9, 8, 9, 30, stroke=OUT, sw=2.2)
-    d.path("M10 8 L22 11 L10 17 Z", fill="#ff5a4a", stroke=OUT, sw=1.6)
-    ctx.caption("label_goal", -1, "GOAL", 15, 0xFFFFFF, 45, 18)
+    hud_plate(d, 48, 176)
+    tag(d, 1, 66, TEAL)
+    d.line(8, 6, 8, 24, stroke=OUT, sw=2)
+    d.path("M9 6 L19 9 L9 14 Z", fill="#ff5a4a", stroke=OUT, sw=1.4)
+    ctx.caption("label_goal", -1, "GOAL", 13, 0xFFFFFF, 42, 15)
+
+
+def meta_barra(d, frame, ctx):
+    """The goal meter's track; its fill is drawn over it, scaled to the score's share of the goal."""
+    d.rect(2, 4, 176, 22, 11, fill=dark(PLATE, 0.3), stroke=OUT, sw=2.2)
+    d.rect(2, 3, 176, 21, 11, fill=d.lin([(0, dark(PLATE, 0.25)), (1, PLATE)]), stroke=OUT, sw=2.2)
+    # the finish flag
+    d.circle(188, 14, 12, fill=d.ball(TEAL, 0.25), stroke=OUT, sw=2.2)
+    d.line(184, 6, 184, 22, stroke=OUT, sw=2)
+    d.path("M185 6 L195 9 L185 14 Z", fill="#ff5a4a", stroke=OUT, sw=1.4)
+
+
+def meta_relleno(d, frame, ctx):
+    col = GREEN if frame == 0 else YELLOW
+    d.rect(0, 0, 168, 13, 6.5, fill=d.lin([(0, light(col, 0.35)), (0.5, col), (1, dark(col, 0.2))]))
+    d.rect(5, 2, 158, 3, 1.5, fill="#ffffff", fop=0.45)
+
+
+def reloj_sector(d, frame, ctx):
+    """The part of the day gone, as a coloured slice under the hand: green, then amber, then red."""
+    share = (frame + 1) / 24.0
+    col = "#7fd36a" if share <= 0.5 else ("#ffc234" if share <= 0.8 else "#ff6a4f")
+    cx = cy = 24
+    r = 22.5
+    if frame == 23:
+        d.circle(cx, cy, r, fill=col, fop=0.55)
+        return
+    a = math.radians(share * 360)
+    ex, ey = cx + r * math.sin(a), cy - r * math.cos(a)
+    large = 1 if share > 0.5 else 0
+    d.path("M%s %s L%s %s A%s %s 0 %d 1 %s %s Z" % (num(cx), num(cy), num(cx), num(cy - r), num(r), num(r), large,
+                                                    num(ex), num(ey)), fill=col, fop=0.55)
 
 
 def reloj(d, frame, ctx):
@@ -217,9 +260,9 @@ def btn_pausa(d, frame, ctx):
 
 
 def cerrar(d, frame, ctx):
-    round_button(d, 22, 21, 19, RED, 2.2)
-    d.path("M15 13 L29 27 M29 13 L15 27", fill="none", stroke=OUT, sw=7)
-    d.path("M15 13 L29 27 M29 13 L15 27", fill="none", stroke="#ffffff", sw=4)
+    round_button(d, 17, 16, 15, RED, 2.2)
+    d.path("M11.5 10.5 L22.5 21.5 M22.5 10.5 L11.5 21.5", fill="none", stroke=OUT, sw=6.5)
+    d.path("M11.5 10.5 L22.5 21.5 M22.5 10.5 L11.5 21.5", fill="none", stroke="#ffffff", sw=3.6)
 
 
 def ok_btn(d, frame, ctx):
@@ -239,5 +282,6 @@ SPRITES = {
     "label_goal": label_goal, "reloj": reloj, "aguja_reloj": aguja_reloj, "telefono": telefono,
     "basura": basura, "maquina_bebidas": maquina_bebidas, "cantidad_comida": cantidad_comida,
     "billete_claro": billete_claro, "btn_pausa": btn_pausa, "cerrar_cartel_comprar": cerrar,
-    "ok_cartel_comprar": ok_btn, "label_score_compras": label_score_compras,
+    "ok_cartel_comprar": ok_btn, "label_score_compras": label_score_compras, "meta_barra": meta_barra,
+    "meta_relleno": meta_relleno, "reloj_sector": reloj_sector,
 }

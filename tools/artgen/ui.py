@@ -287,25 +287,41 @@ def level_failed(d, frame, ctx):
 
 
 def cartel_pausa(d, frame, ctx):
-    shadow(d, 210, 250, 180, 9, 0.3)
-    panel(d, 8, 8, 404, 240, 32, PAPER, SKY, 4, 14)
-    for x in (178, 230):
-        d.rect(x - 12, 118, 24, 58, 8, fill=d.cel(SKY, 0.6, 0.2, angle=0), stroke=OUT, sw=3)
-    ctx.caption("cartel_pausa", -1, "PAUSED", 50, 0x2F6FA8, 210, 70)
-    ctx.caption("cartel_pausa", -1, "tap to resume", 24, 0x6A4A3A, 210, 212)
+    """The whole scene: the empty restaurant after hours, dimmed, with the card in its middle."""
+    import floor
+    floor.empty_room(d, floor.THEMES[3])
+    d.rect(0, 0, 854, 480, fill=d.rad([(0, "#26304f", 0.35), (1, "#141a30", 0.72)], 0.5, 0.5, 0.75))
+    cx, cy = 427, 240
+    shadow(d, cx, cy + 122, 190, 12, 0.35)
+    panel(d, cx - 200, cy - 118, 400, 240, 32, PAPER, SKY, 4, 14)
+    for x in (cx - 30, cx + 30):
+        d.rect(x - 14, cy - 32, 28, 70, 9, fill=d.cel(SKY, 0.6, 0.2, angle=0), stroke=OUT, sw=3)
+    for x, y, s in ((cx - 160, cy - 88, 9), (cx + 166, cy + 70, 8), (cx + 150, cy - 96, 6)):
+        sparkle(d, x, y, s, "#fff2a0")
+    title_caption(ctx, "cartel_pausa", -1, "PAUSED", 50, cx, cy - 76, 0x2F6FA8, 3)
+    ctx.caption("cartel_pausa", -1, "tap anywhere to resume", 24, 0x6A4A3A, cx, cy + 82)
 
 
 def cartel_comprar(d, frame, ctx):
-    # clipboard: wooden board, paper sheet, clip with the header
-    d.rect(4, 10, 832, 456, 30, fill=dark(WOOD, 0.4), stroke=OUT, sw=4)
-    d.rect(4, 4, 832, 456, 30, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=4)
-    for i in range(6):
+    """Clipboard ending above the HUD row; the balance and OK sit on tabs below it, and the gap
+    between the tabs is where the coins' totals rise, so no text ever lands on the board."""
+    bottom = 406
+    # tabs under the board: balance on the left, OK on the right
+    for x0, x1 in ((118, 318), (770, 836)):
+        d.rect(x0, bottom - 30, x1 - x0, 62, 16, fill=dark(WOOD, 0.4), stroke=OUT, sw=3.5)
+        d.rect(x0, bottom - 30, x1 - x0, 58, 16, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=3.5)
+    d.rect(4, 10, 832, bottom - 6, 30, fill=dark(WOOD, 0.4), stroke=OUT, sw=4)
+    d.rect(4, 4, 832, bottom - 6, 30, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=4)
+    for i in range(5):
         y = 30 + i * 76
         d.path("M14 %d Q420 %d 826 %d" % (y, y + 8, y - 4), fill="none", stroke=dark(WOOD, 0.18), sw=2, sop=0.5)
-    d.rect(22, 30, 796, 418, 14, fill="#e8dcc6", stroke=OUT, sw=2.5)
-    d.rect(22, 24, 796, 418, 14, fill=d.lin([(0, "#fffaf0"), (1, "#fbf0dc")]), stroke=OUT, sw=2.5)
-    for y in range(156, 420, 128):
-        d.line(40, y, 800, y, stroke="#e9dcc4", sw=2)
+    d.rect(22, 30, 796, bottom - 44, 14, fill="#e8dcc6", stroke=OUT, sw=2.5)
+    d.rect(22, 24, 796, bottom - 44, 14, fill=d.lin([(0, "#fffaf0"), (1, "#fbf0dc")]), stroke=OUT, sw=2.5)
+    # one soft slot behind each item's place, the last row stepped as the items are
+    slots = [(121, 91), (313, 91), (505, 91), (681, 91), (121, 219), (313, 219), (505, 219), (681, 219),
+             (121, 331), (313, 331), (505, 347), (681, 347)]
+    for x, y in slots:
+        d.rect(x - 79, y - 56, 158, 112, 18, fill="#f3e6cf", fop=0.8)
     # clip
     d.rect(318, 0, 204, 40, 14, fill=d.cel("#c9d2da", 0.6, 0.2), stroke=OUT, sw=3)
     d.rect(340, 6, 160, 24, 10, fill=d.cel(RED, 0.6, 0.15), stroke=OUT, sw=2.5)

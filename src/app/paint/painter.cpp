@@ -18,6 +18,7 @@ void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox
   for (const auto& d : list.sprites) sprite(d, box);
   for (const auto& d : list.texts) sprite(d, box);
   for (const auto& d : list.particles) sparks_.paint(d, box);
+  for (const auto& d : list.top) sprite(d, box);
   if (!list.overlay_sprites.empty()) dim(box);
   for (const auto& d : list.overlay_sprites) sprite(d, box);
   for (const auto& d : list.overlay_labels) label(d, box);

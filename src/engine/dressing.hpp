@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw_list.hpp"
+
+namespace engine {
+
+class World;
+
+// Pictures a frame gains from the game's state alone. They are no objects: they take no id, no
+// tap and no random draw, and the dump never sees them, so a seed and a script replay the same.
+struct Dressing {
+  struct Placed {
+    int depth;
+    SpriteDraw draw;
+  };
+  std::vector<Placed> among;    // sorted in with the objects by depth, in front at equal depth
+  std::vector<SpriteDraw> top;  // over the end-of-draw texts and the bursts
+
+  void add(int depth, SpriteDraw draw) { among.push_back({depth, draw}); }
+  void add_top(SpriteDraw draw) { top.push_back(draw); }
+};
+
+// Looks at the world after every step (keeping what it needs, such as when a reaction began)
+// and adds its pictures to each frame.
+class Dresser {
+ public:
+  virtual ~Dresser() = default;
+  virtual void after_step(const World&) {}
+  virtual void dress(const World&, Dressing&) const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "restaurant/dressing.hpp"
+
+namespace restaurant {
+
+void add_floor_dressers(engine::World& world) {
+  const auto& sprites = world.sprites();
+  world.add_dresser(make_hud_dressing(sprites));
+  world.add_dresser(make_station_dressing(sprites));
+  world.add_dresser(make_reaction_dressing(sprites));
+  world.add_dresser(make_guide_dressing(sprites));
+}
+
+}  // namespace restaurant

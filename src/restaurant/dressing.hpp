@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/world.hpp"
+
+namespace restaurant {
+
+// The floor's decorations (goal meter, clock slice, sold-out signs, reactions, the guide hand):
+// pictures drawn from the state, never objects, so they change nothing a dump or a tap sees.
+void add_floor_dressers(engine::World& world);
+
+std::unique_ptr<engine::Dresser> make_hud_dressing(const engine::SpriteCatalogue& sprites);
+std::unique_ptr<engine::Dresser> make_station_dressing(const engine::SpriteCatalogue& sprites);
+std::unique_ptr<engine::Dresser> make_reaction_dressing(const engine::SpriteCatalogue& sprites);
+std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites);
+
+// The object of a kind while it is drawn: alive, active and visible.
+inline const engine::Object* drawn(const engine::World& world, std::string_view kind) {
+  const engine::Object* o = world.first(kind);
+  return o && o->active() && o->visible ? o : nullptr;
+}
+
+inline engine::SpriteDraw picture(engine::SpriteId sprite, double x, double y, int frame = 0,
+                                  double alpha = 1, double scale = 1, double angle = 0) {
+  return {sprite, frame, x, y, scale, scale, angle, alpha, 0xFFFFFF};
+}
+
+}  // namespace restaurant

@@ -1,0 +1,116 @@
+// A hand that shows a new player the way of the first orders: station, customer, money, and the
+// telephone the first time a station runs empty. Only on day 1 before any day was won.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/constants.hpp"
+#include "core/day_table.hpp"
+#include "core/globals.hpp"
+#include "restaurant/dressing.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr int kStations = 12;
+constexpr double kBobPixels = 10;
+constexpr double kBobSpeed = 0.12;   // radians per step
+constexpr double kLeftColumn = 110;  // telephone, clock and drink machine stand left of this
+constexpr double kPointLeft = -90;   // degrees: the hand, drawn pointing down, turned
+
+bool placeholder_shown(const engine::World& world) {
+  for (int dish = 1; dish <= kStations; ++dish) {
+    if (drawn(world, "comida" + std::to_string(dish) + "_parpa")) return true;
+  }
+  return false;
+}
+
+int dish_of_code(double code) {
+  const auto& codes = core::kOrderCode;
+  const auto it = std::find(codes.begin(), codes.end(), static_cast<int>(code));
+  return it == codes.end() ? -1 : static_cast<int>(it - codes.begin());
+}
+
+class GuideDressing final : public engine::Dresser {
+ public:
+  explicit GuideDressing(const engine::SpriteCatalogue& sprites)
+      : hand_(sprites.find("mano_guia")) {}
+
+  void after_step(const engine::World& world) override {
+    if (world.scene_name() == "room_game" && world.exists("cartel_comprar") &&
+        placeholder_shown(world)) {
+      telephone_found_ = true;
+    }
+  }
+
+  void dress(const engine::World& world, engine::Dressing& out) const override {
+    if (!wanted(world)) return;
+    const engine::Object* target = pick(world);
+    if (!target) return;
+    const auto box = target->bbox();
+    if (!box) return;
+    const double bob = kBobPixels * std::fabs(std::sin(world.steps() * kBobSpeed));
+    if (box->right < kLeftColumn) {
+      // The clock stands above the telephone and the machine: point at them from the right.
+      out.add_top(
+          picture(hand_, box->right - 4 + bob, (box->top + box->bottom) / 2, 0, 1, 1, kPointLeft));
+      return;
+    }
+    const double x = (box->left + box->right) / 2;
+    const double y = std::max(box->top + 6, 20.0) - bob;
+    out.add_top(picture(hand_, x, y));
+  }
+
+ private:
+  static bool wanted(const engine::World& world) {
+    if (world.scene_name() != "room_game") return false;
+    const core::Globals& g = core::globals(world);
+    if (g.nivel != 1 || g.hscore != 0 || g.isPaused != 0) return false;
+    for (const char* blocker :
+         {"cartel_day", "lets_go", "level_completed", "level_failed", "cartel_comprar"}) {
+      if (world.exists(blocker)) return false;
+    }
+    return true;
+  }
+
+  const engine::Object* pick(const engine::World& world) const {
+    if (!telephone_found_ && placeholder_shown(world)) return drawn(world, "telefono");
+    for (int t = 0; t < core::kTables; ++t) {
+      if (const auto* money = drawn(world, "dinero" + std::to_string(t))) return money;
+    }
+    const core::Globals& g = core::globals(world);
+    for (int t = 0; t < core::kTables; ++t) {
+      const auto i = static_cast<size_t>(t);
+      const engine::Object* customer = drawn(world, "cliente" + std::to_string(t));
+      if (!customer || customer->alpha < 1 || g.pe[i][0] == core::kNoOrder) continue;
+      std::vector<int> need;
+      for (size_t k = 0; k < 3; ++k) need.push_back(static_cast<int>(g.pedido[i][k]));
+      for (double code : g.servido) {
+        const auto it = std::find(need.begin(), need.end(), dish_of_code(code));
+        if (it != need.end()) need.erase(it);
+      }
+      if (need.empty()) return customer;
+      for (int dish : need) {
+        if (dish == 0) {
+          if (const auto* cola = drawn(world, "comida0")) return cola;
+          return drawn(world, "maquina_bebidas");
+        }
+        if (const auto* station = drawn(world, "comida" + std::to_string(dish))) return station;
+      }
+      return nullptr;
+    }
+    return nullptr;
+  }
+
+  engine::SpriteId hand_;
+  bool telephone_found_ = false;
+};
+}  // namespace
+
+std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites) {
+  return std::make_unique<GuideDressing>(sprites);
+}
+
+}  // namespace restaurant

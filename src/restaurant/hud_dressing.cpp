@@ -1,0 +1,63 @@
+// The goal meter beside the score and the slice of the day gone on the clock's face.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/globals.hpp"
+#include "restaurant/dressing.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr double kMeterOffsetX = 176;  // right of the score plate
+constexpr double kMeterOffsetY = 5;
+constexpr double kFillInsetX = 6;
+constexpr int kLabelDepth = 5;
+constexpr int kClockSliceDepth = 49;  // over the face, under the hand
+constexpr int kClockSlices = 24;
+
+class HudDressing final : public engine::Dresser {
+ public:
+  explicit HudDressing(const engine::SpriteCatalogue& sprites)
+      : track_(sprites.find("meta_barra")),
+        fill_(sprites.find("meta_relleno")),
+        slice_(sprites.find("reloj_sector")) {}
+
+  void dress(const engine::World& world, engine::Dressing& out) const override {
+    meter(world, out);
+    clock(world, out);
+  }
+
+ private:
+  void meter(const engine::World& world, engine::Dressing& out) const {
+    const engine::Object* label = drawn(world, "label_score");
+    if (!label) return;
+    const core::Globals& g = core::globals(world);
+    const double x = label->x + kMeterOffsetX, y = label->y + kMeterOffsetY;
+    out.add(kLabelDepth, picture(track_, x, y));
+    const double share = g.lgoal > 0 ? std::clamp(g.score / g.lgoal, 0.0, 1.0) : 0.0;
+    if (share <= 0) return;
+    auto bar = picture(fill_, x + kFillInsetX, y, share >= 1 ? 1 : 0);
+    bar.xscale = share;
+    out.add(kLabelDepth, bar);
+  }
+
+  void clock(const engine::World& world, engine::Dressing& out) const {
+    const engine::Object* face = drawn(world, "reloj");
+    const engine::Object* hand = drawn(world, "aguja_reloj");
+    if (!face || !hand) return;
+    const double gone = std::clamp(-hand->angle / 360.0, 0.0, 1.0);
+    const int slices = static_cast<int>(std::ceil(gone * kClockSlices - 1e-9));
+    if (slices <= 0) return;
+    out.add(kClockSliceDepth, picture(slice_, face->x, face->y, slices - 1));
+  }
+
+  engine::SpriteId track_, fill_, slice_;
+};
+}  // namespace
+
+std::unique_ptr<engine::Dresser> make_hud_dressing(const engine::SpriteCatalogue& sprites) {
+  return std::make_unique<HudDressing>(sprites);
+}
+
+}  // namespace restaurant

@@ -1,0 +1,79 @@
+// A served customer beams with hearts; an angry face gets a red burst behind it.
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/constants.hpp"
+#include "restaurant/dressing.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr std::uint64_t kHappySteps = 45;  // the customer stays as long after paying
+constexpr int kReactionDepth = 84;         // in front of the customer, behind the bubble
+constexpr double kHeadAbove = 118;         // from the customer's feet
+constexpr int kHearts = 3;
+constexpr int kAngerDepth = 1;  // behind the angry face
+
+class ReactionDressing final : public engine::Dresser {
+ public:
+  explicit ReactionDressing(const engine::SpriteCatalogue& sprites)
+      : smile_(sprites.find("reaccion_feliz")),
+        heart_(sprites.find("reaccion_corazon")),
+        anger_(sprites.find("reaccion_enfado")) {}
+
+  // New money on a table means its customer has just been served right.
+  void after_step(const engine::World& world) override {
+    for (int t = 0; t < core::kTables; ++t) {
+      const auto i = static_cast<size_t>(t);
+      const engine::Object* money = world.first("dinero" + std::to_string(t));
+      if (money && money->id() != money_seen_[i]) {
+        money_seen_[i] = money->id();
+        happy_since_[i] = world.steps();
+      }
+    }
+  }
+
+  void dress(const engine::World& world, engine::Dressing& out) const override {
+    for (int t = 0; t < core::kTables; ++t) happy(world, t, out);
+    for (const engine::Object* face : world.all("cara_enfadada")) {
+      if (!face->active() || !face->visible) continue;
+      auto burst = picture(anger_, face->x, face->y, 0, face->alpha, face->xscale,
+                           static_cast<double>(world.steps() % 360) * 2);
+      out.add(face->depth + kAngerDepth, burst);
+    }
+  }
+
+ private:
+  void happy(const engine::World& world, int t, engine::Dressing& out) const {
+    const auto i = static_cast<size_t>(t);
+    if (money_seen_[i] == engine::kNoObject) return;
+    const std::uint64_t age = world.steps() - happy_since_[i];
+    if (age >= kHappySteps) return;
+    const engine::Object* customer = drawn(world, "cliente" + std::to_string(t));
+    if (!customer) return;
+    const double k = static_cast<double>(age) / kHappySteps;
+    const double pop = std::min(1.0, static_cast<double>(age) / 8) * (1 + 0.15 * std::sin(k * 9));
+    const double fade = k < 0.7 ? 1.0 : (1 - k) / 0.3;
+    const double head = customer->y - kHeadAbove;
+    out.add(kReactionDepth, picture(smile_, customer->x, head - 8, 0, fade, pop));
+    for (int h = 0; h < kHearts; ++h) {
+      const double rise = age * 1.1 + h * 14;
+      const double sway = std::sin((age + h * 11) * 0.2) * 6;
+      const double x = customer->x + (h - 1) * 26 + sway;
+      out.add(kReactionDepth, picture(heart_, x, head - 10 - rise, 0, fade, h % 2 ? 1.0 : 0.85));
+    }
+  }
+
+  engine::SpriteId smile_, heart_, anger_;
+  std::array<engine::ObjectId, core::kTables> money_seen_{};
+  std::array<std::uint64_t, core::kTables> happy_since_{};
+};
+}  // namespace
+
+std::unique_ptr<engine::Dresser> make_reaction_dressing(const engine::SpriteCatalogue& sprites) {
+  return std::make_unique<ReactionDressing>(sprites);
+}
+
+}  // namespace restaurant

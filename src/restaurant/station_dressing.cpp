@@ -1,0 +1,63 @@
+// The telephone rings for attention while a station stands empty; the tray under the dishes.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "restaurant/dressing.hpp"
+
+namespace restaurant {
+
+namespace {
+constexpr int kStations = 12;
+constexpr int kRingDepth = 19;        // just over the telephone
+constexpr int kTrayPlateDepth = 36;   // over the waitress, under the tray's dishes
+constexpr double kWobblePeriod = 24;  // steps
+constexpr double kWobbleDegrees = 14;
+
+bool a_station_is_empty(const engine::World& world) {
+  for (int dish = 1; dish <= kStations; ++dish) {
+    if (drawn(world, "comida" + std::to_string(dish) + "_parpa")) return true;
+  }
+  return false;
+}
+
+class StationDressing final : public engine::Dresser {
+ public:
+  explicit StationDressing(const engine::SpriteCatalogue& sprites)
+      : ring_(sprites.find("telefono_aviso")), tray_(sprites.find("bandeja_servido")) {}
+
+  void dress(const engine::World& world, engine::Dressing& out) const override {
+    ring(world, out);
+    tray(world, out);
+  }
+
+ private:
+  void ring(const engine::World& world, engine::Dressing& out) const {
+    const engine::Object* phone = drawn(world, "telefono");
+    if (!phone || world.exists("cartel_comprar") || !a_station_is_empty(world)) return;
+    const double t = static_cast<double>(world.steps()) / kWobblePeriod;
+    const double swing = kWobbleDegrees * std::sin(t * 2 * M_PI);
+    const int frame = static_cast<int>(std::floor(t * 2)) % 2;
+    out.add(kRingDepth, picture(ring_, phone->x, phone->y, frame, 1, 1, swing));
+  }
+
+  void tray(const engine::World& world, engine::Dressing& out) const {
+    const engine::Object* left = world.first("servido0");
+    const engine::Object* right = world.first("servido2");
+    if (!left || !right || !left->active()) return;
+    bool loaded = false;
+    for (const char* slot : {"servido0", "servido1", "servido2"})
+      loaded = loaded || drawn(world, slot);
+    if (!loaded) return;
+    out.add(kTrayPlateDepth, picture(tray_, (left->x + right->x) / 2, left->y + 4));
+  }
+
+  engine::SpriteId ring_, tray_;
+};
+}  // namespace
+
+std::unique_ptr<engine::Dresser> make_station_dressing(const engine::SpriteCatalogue& sprites) {
+  return std::make_unique<StationDressing>(sprites);
+}
+
+}  // namespace restaurant

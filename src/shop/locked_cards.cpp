@@ -1,0 +1,42 @@
+#include "shop/locked_cards.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/globals.hpp"
+#include "shop/items.hpp"
+#include "shop/names.hpp"
+
+namespace shop {
+
+namespace {
+constexpr int kFirstLockable = 4;  // dishes 1..3 are there from day 1
+
+class LockedCards final : public engine::Dresser {
+ public:
+  explicit LockedCards(const engine::SpriteCatalogue& sprites)
+      : card_(sprites.find("comprar_bloqueado")) {}
+
+  void dress(const engine::World& world, engine::Dressing& out) const override {
+    // The items come 10 steps after the panel; the locked cards come with them.
+    const engine::Object* first = world.first("comprar_comida1");
+    if (!first || !first->active() || !world.exists("cartel_comprar")) return;
+    const double day = core::globals(world).nivel;
+    for (int dish = kFirstLockable; dish <= kRestockDishes; ++dish) {
+      const ItemRow& row = item_row(dish);
+      if (day >= row.day) continue;
+      out.add(kControlDepth,
+              {card_, dish - kFirstLockable, row.x, row.y, 1, 1, 0, first->alpha, 0xFFFFFF});
+    }
+  }
+
+ private:
+  engine::SpriteId card_;
+};
+}  // namespace
+
+void add_locked_cards(engine::World& world) {
+  world.add_dresser(std::make_unique<LockedCards>(world.sprites()));
+}
+
+}  // namespace shop

@@ -1,0 +1,108 @@
+// The floor's decorations: drawn from the state, never objects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "restaurant/floor_day.hpp"
+
+namespace {
+
+using testing_support::GameWorld;
+using testing_support::open_day;
+
+std::vector<engine::SpriteDraw> drawn_of(engine::World& world, const std::string& sprite,
+                                         bool top = false) {
+  const auto id = world.sprites().find(sprite);
+  const engine::DrawList frame = world.draw();
+  std::vector<engine::SpriteDraw> out;
+  for (const auto& d : top ? frame.top : frame.sprites) {
+    if (d.sprite == id) out.push_back(d);
+  }
+  return out;
+}
+
+TEST(FloorDressing, TheGoalMeterFillsWithTheScoreAndStopsFull) {
+  struct Case {
+    double score, share;
+    int frame;
+  };
+  for (const Case c :
+       {Case{250, 0.25, 0}, Case{999, 0.999, 0}, Case{1000, 1, 1}, Case{4000, 1, 1}}) {
+    GameWorld game;
+    open_day(game, 1);
+    game.g().score = c.score;
+    const auto fill = drawn_of(game.world(), "meta_relleno");
+    ASSERT_EQ(fill.size(), 1u) << c.score;
+    EXPECT_DOUBLE_EQ(fill[0].xscale, c.share);
+    EXPECT_EQ(fill[0].frame, c.frame);
+    EXPECT_EQ(drawn_of(game.world(), "meta_barra").size(), 1u);
+  }
+  GameWorld empty;
+  open_day(empty, 1);
+  EXPECT_TRUE(drawn_of(empty.world(), "meta_relleno").empty());
+}
+
+TEST(FloorDressing, TheClockShowsTheShareOfTheDayGone) {
+  GameWorld game;
+  open_day(game, 1);
+  EXPECT_TRUE(drawn_of(game.world(), "reloj_sector").empty() ||
+              drawn_of(game.world(), "reloj_sector")[0].frame == 0);
+  game.step(3600);
+  const auto half = drawn_of(game.world(), "reloj_sector");
+  ASSERT_EQ(half.size(), 1u);
+  EXPECT_EQ(half[0].frame, 11);
+}
+
+TEST(FloorDressing, NothingOfTheFloorIsDrawnWhilePaused) {
+  GameWorld game;
+  open_day(game, 1);
+  game.g().score = 300;
+  game.tap(76, 26);
+  game.step();
+  ASSERT_TRUE(game.exists("cartel_pausa"));
+  const engine::DrawList frame = game.world().draw();
+  EXPECT_EQ(frame.sprites.size(), 1u);
+  EXPECT_TRUE(frame.top.empty());
+}
+
+TEST(FloorDressing, TheTelephoneRingsWhileAStationStandsEmpty) {
+  GameWorld game;
+  open_day(game, 1);
+  EXPECT_TRUE(drawn_of(game.world(), "telefono_aviso").empty());
+  game.world().create("comida2_parpa", 285, 405);
+  EXPECT_EQ(drawn_of(game.world(), "telefono_aviso").size(), 1u);
+  game.tap(*game.find("telefono"));
+  game.step();
+  EXPECT_TRUE(drawn_of(game.world(), "telefono_aviso").empty());  // the panel is open
+}
+
+TEST(FloorDressing, LockedCardsFillThePanelUntilEachDishIsUnlocked) {
+  for (const auto& [day, locked] : {std::pair{1, 9}, {2, 8}, {12, 3}, {19, 0}, {20, 0}}) {
+    GameWorld game;
+    open_day(game, day);
+    game.tap(*game.find("telefono"));
+    game.step(5);
+    EXPECT_TRUE(drawn_of(game.world(), "comprar_bloqueado").empty());  // items not there yet
+    game.step(10);
+    EXPECT_EQ(drawn_of(game.world(), "comprar_bloqueado").size(), static_cast<size_t>(locked))
+        << "day " << day;
+  }
+}
+
+TEST(FloorDressing, TheGuideHandShowsOnlyOnDayOneBeforeAnyWin) {
+  struct Case {
+    int day;
+    double hscore;
+    bool shown;
+  };
+  for (const Case c : {Case{1, 0, true}, Case{1, 1000, false}, Case{2, 0, false}}) {
+    GameWorld game;
+    open_day(game, c.day);
+    game.g().hscore = c.hscore;
+    game.step(400);  // the first customer has sat down and ordered
+    EXPECT_EQ(drawn_of(game.world(), "mano_guia", true).size(), c.shown ? 1u : 0u) << c.day;
+  }
+}
+
+}  // namespace

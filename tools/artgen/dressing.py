@@ -1,0 +1,98 @@
+"""Decorations the game draws from its state: telephone ring, tray plate, reactions, the guide
+hand and the 'tap to continue' hint."""
+
+import math
+
+import geom
+from common import PAPER, RED, YELLOW, shadow, sparkle
+from svg import OUT, dark, light, num
+
+
+def telefono_aviso(d, frame, ctx):
+    """Ring waves either side of the telephone (the picture is rocked by the game)."""
+    cx, cy = 40, 40
+    grow = 3 * frame
+    for s in (-1, 1):
+        for k, r in enumerate((25 + grow, 33 + grow)):
+            a0, a1 = math.radians(-40), math.radians(40)
+            if s < 0:
+                a0, a1 = math.radians(140), math.radians(220)
+            x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+            x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+            path = "M%s %s A%s %s 0 0 1 %s %s" % (num(x0), num(y0), num(r), num(r), num(x1), num(y1))
+            d.path(path, fill="none", stroke=OUT, sw=5.5 - k, sop=0.85)
+            d.path(path, fill="none", stroke="#ffdf3a" if k == 0 else "#ff8a3a", sw=3 - k * 0.6)
+    d.circle(64, 12, 9, fill=d.ball(RED, 0.25), stroke=OUT, sw=2)
+    d.rect(62.6, 6, 2.8, 7, 1.4, fill="#ffffff")
+    d.circle(64, 16.2, 1.6, fill="#ffffff")
+
+
+def bandeja_servido(d, frame, ctx):
+    """A small round tray under the waitress's three dishes, so they read as one load."""
+    shadow(d, 42, 20, 38, 5, 0.3)
+    d.ellipse(42, 16, 39, 8.5, fill="#8c97a3", stroke=OUT, sw=2)
+    d.ellipse(42, 13.5, 39, 8.5, fill=d.cel("#e3e9ee", 0.6, 0.12), stroke=OUT, sw=2)
+    d.ellipse(42, 13.5, 33, 5.5, fill=d.lin([(0, "#c3ccd5"), (1, "#eef2f5")]))
+    d.ellipse(24, 10.5, 8, 1.8, fill="#ffffff", fop=0.7)
+
+
+def reaccion_feliz(d, frame, ctx):
+    """A beaming smile in a sunburst."""
+    cx = cy = 30
+    p = geom.star(cx, cy, 28, 21, 12)
+    d.path(geom.rounded(p, 3), fill=d.ball(YELLOW, 0.2, 0.8), stroke=OUT, sw=2.2)
+    d.circle(cx, cy, 17, fill=d.ball("#ffd35a", 0.2), stroke=OUT, sw=2)
+    for s in (-1, 1):
+        d.path("M%s %s Q%s %s %s %s" % (num(cx + s * 9), num(cy - 2), num(cx + s * 6), num(cy - 7), num(cx + s * 3),
+                                        num(cy - 2)), fill="none", stroke=OUT, sw=2.4)
+        d.ellipse(cx + s * 11, cy + 4, 3.5, 2.2, fill="#ff8aa0", fop=0.8)
+    d.path("M%s %s Q%s %s %s %s Z" % (num(cx - 8), num(cy + 3), num(cx), num(cy + 14), num(cx + 8), num(cy + 3)),
+           fill="#c0392b", stroke=OUT, sw=2)
+    sparkle(d, 8, 10, 5)
+    sparkle(d, 52, 50, 4)
+
+
+def reaccion_corazon(d, frame, ctx):
+    d.path("M13 22 C4 15 1 10 3 6 C5 2 11 2 13 7 C15 2 21 2 23 6 C25 10 22 15 13 22 Z",
+           fill=d.ball("#ff5a7a", 0.25), stroke=OUT, sw=1.8)
+    d.ellipse(8, 7.5, 2.6, 1.6, fill="#ffffff", fop=0.75, transform="rotate(-35 8 7.5)")
+
+
+def reaccion_enfado(d, frame, ctx):
+    """A jagged red burst behind the angry face."""
+    cx = cy = 45
+    p = geom.star(cx, cy, 43, 27, 11)
+    d.path(geom.rounded(p, 2), fill=d.rad([(0, "#ff8a5a", 0.95), (0.7, "#e8392b", 0.9), (1, "#b8221a", 0.85)]),
+           stroke=OUT, sw=2.4)
+
+
+def mano_guia(d, frame, ctx):
+    """A white-gloved hand pointing down; its fingertip is the sprite's origin."""
+    glove, edge = "#ffffff", OUT
+    # index finger down to the tip at (18, 58)
+    d.rect(12, 28, 12, 30, 6, fill=d.cel(glove, 0.6, 0.12), stroke=edge, sw=2.2)
+    # palm and folded fingers
+    d.path(geom.smooth([(8, 4), (34, 2), (40, 14), (38, 28), (30, 36), (12, 34), (6, 22)]),
+           fill=d.cel(glove, 0.6, 0.12), stroke=edge, sw=2.2)
+    for y in (14, 22, 30):
+        d.path("M24 %d Q32 %d 36 %d" % (y, y + 1, y - 3), fill="none", stroke=dark(glove, 0.35), sw=1.6)
+    d.rect(6, -2, 30, 9, 4, fill=d.cel("#58b4e8", 0.6, 0.2), stroke=edge, sw=2)
+    d.ellipse(15, 44, 2.5, 6, fill="#ffffff", fop=0.8)
+    d.line(12, 46, 24, 46, stroke=dark(glove, 0.3), sw=1.2)
+
+
+def toca_seguir(d, frame, ctx):
+    """'tap to continue' on a soft pill, with a fingertip ring."""
+    shadow(d, 130, 40, 110, 5, 0.3)
+    d.rect(4, 4, 252, 34, 17, fill=dark(PAPER, 0.35), stroke=OUT, sw=2.4)
+    d.rect(4, 2, 252, 33, 17, fill=d.lin([(0, light(PAPER, 0.3)), (1, PAPER)]), stroke=OUT, sw=2.4)
+    d.circle(28, 19, 9, fill="none", stroke="#f79a24", sw=3)
+    d.circle(28, 19, 4, fill="#f79a24")
+    ctx.caption("toca_seguir", -1, "tap to continue", 21, 0x6A4A3A, 140, 19)
+
+
+SPRITES = {
+    "telefono_aviso": telefono_aviso, "bandeja_servido": bandeja_servido, "reaccion_feliz": reaccion_feliz,
+    "reaccion_corazon": reaccion_corazon, "reaccion_enfado": reaccion_enfado, "mano_guia": mano_guia,
+    "toca_seguir": toca_seguir,
+}
