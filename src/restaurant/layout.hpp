@@ -30,6 +30,7 @@ inline constexpr double kPauseButtonX = 76;
 inline constexpr double kPauseButtonY = 26;
 inline constexpr double kFloorSoundSwitchX = 826;
 inline constexpr double kFloorSoundSwitchY = 28;
-inline constexpr double kDayBannerY = 170;
+// The ribbon near the top, so the sign with the day number below it hangs above the waitress.
+inline constexpr double kDayBannerY = 46;
 
 }  // namespace restaurant

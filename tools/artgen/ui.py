@@ -157,15 +157,19 @@ def btn_menu(d, frame, ctx):
 
 
 def cambiar_dia(d, frame, ctx):
-    # little desk calendar; the game prints the day number on its page
-    d.rect(8, 14, 114, 66, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
-    d.rect(8, 10, 114, 66, 12, fill=PAPER, stroke=OUT, sw=2.6)
+    """A desk calendar whose page turns forward: one 'next' arrow in the header and a curled
+    corner; the page is left clear for the day number the game prints (one or two digits)."""
+    d.rect(8, 14, 114, 74, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
+    d.rect(8, 10, 114, 74, 12, fill=PAPER, stroke=OUT, sw=2.6)
     d.path("M8 40 L8 22 Q8 10 20 10 L110 10 Q122 10 122 22 L122 40 Z", fill=d.cel(RED, 0.7, 0.2), stroke=OUT, sw=2.6)
     for x in (34, 96):
         d.rect(x - 4, 2, 8, 16, 4, fill="#c9d2da", stroke=OUT, sw=2)
-    for s, x in ((-1, 20), (1, 110)):
-        d.path(geom.rounded([(x - 5 * s, 50), (x + 5 * s, 58), (x - 5 * s, 66)], 2), fill=ORANGE, stroke=OUT, sw=1.8)
-    ctx.caption("cambiar_dia_desde_menu", -1, "DAY", 20, WHITE, 65, 26)
+    # the next page peeking under a curled corner
+    d.path("M122 66 L122 72 Q122 84 110 84 L104 84 Z", fill="#e9dcc4", stroke=OUT, sw=2)
+    d.path("M104 84 Q108 72 122 66 Q112 70 104 84 Z", fill="#ffffff", stroke=OUT, sw=1.6)
+    d.circle(104, 25, 10, fill=d.ball(ORANGE, 0.2), stroke=OUT, sw=2)
+    d.path(geom.rounded([(101, 19), (110, 25), (101, 31)], 1.5), fill="#ffffff", stroke=OUT, sw=1.4)
+    ctx.caption("cambiar_dia_desde_menu", -1, "DAY", 20, WHITE, 58, 26)
 
 
 def modal_rating(d, frame, ctx):
@@ -198,11 +202,25 @@ def banner_card(d, w, h, col):
 
 
 def cartel_day(d, frame, ctx):
-    ribbon(d, 210, 66, 280, 84, "#3f9bdc", 56, 4)
-    sparkle(d, 30, 22, 9)
-    sparkle(d, 392, 118, 8)
-    sparkle(d, 380, 24, 6, "#fff2a0")
-    title_caption(ctx, "cartel_day", -1, "DAY", 56, 210, 62, WHITE, 4)
+    """One hanging sign: the DAY ribbon across the top of a round-cornered board whose middle
+    holds the day's medal (drawn by the game 125 px below the ribbon)."""
+    cx, top, medal_y = 210, 44, 169
+    for s in (-1, 1):
+        d.line(cx + s * 70, 0, cx + s * 58, top, stroke=OUT, sw=3)
+        d.line(cx + s * 70, 0, cx + s * 58, top, stroke="#c9d2da", sw=1.4)
+    shadow(d, cx, 236, 100, 6, 0.3)
+    d.rect(cx - 104, top + 12, 208, 178, 30, fill=dark(WOOD, 0.4), stroke=OUT, sw=3.5)
+    d.rect(cx - 104, top + 8, 208, 176, 30, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=3.5)
+    d.circle(cx, medal_y, 62, fill=d.rad([(0, "#fff8e6"), (0.8, PAPER), (1, "#f0e2c8")]), stroke=OUT, sw=2.5)
+    for i in range(12):
+        a = math.radians(i * 30)
+        d.circle(cx + 54 * math.cos(a), medal_y + 54 * math.sin(a), 2.2, fill="#e8c98a")
+    ribbon(d, cx, top, 280, 72, "#3f9bdc", 50, 4)
+    sparkle(d, 40, 22, 9)
+    sparkle(d, 384, 66, 8)
+    sparkle(d, 330, 200, 6, "#fff2a0")
+    sparkle(d, 92, 190, 6, "#fff2a0")
+    title_caption(ctx, "cartel_day", -1, "DAY", 50, cx, top - 4, WHITE, 4)
 
 
 def medal(d, frame, ctx):
