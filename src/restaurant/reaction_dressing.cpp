@@ -11,8 +11,9 @@ namespace restaurant {
 
 namespace {
 constexpr std::uint64_t kHappySteps = 45;  // the customer stays as long after paying
-constexpr int kReactionDepth = 84;         // in front of the customer, behind the bubble
-constexpr double kHeadAbove = 118;         // from the customer's feet
+constexpr int kReactionDepth = 79;         // in front of the customer and the order bubble
+// Beside the face, where a mismatch shows the angry face.
+constexpr double kBesideX = 42, kBesideY = 92;
 constexpr int kHearts = 3;
 constexpr int kAngerDepth = 1;  // behind the angry face
 
@@ -56,14 +57,14 @@ class ReactionDressing final : public engine::Dresser {
     const double k = static_cast<double>(age) / kHappySteps;
     const double pop = std::min(1.0, static_cast<double>(age) / 8) * (1 + 0.15 * std::sin(k * 9));
     const double fade = k < 0.7 ? 1.0 : (1 - k) / 0.3;
-    const double head = customer->y - kHeadAbove;
-    out.add(kReactionDepth, picture(smile_, customer->x, head - 8, 0, fade, pop));
+    const double x = customer->x + kBesideX, y = customer->y - kBesideY;
     for (int h = 0; h < kHearts; ++h) {
-      const double rise = age * 1.1 + h * 14;
+      const double rise = age * 0.9 + h * 12;
       const double sway = std::sin((age + h * 11) * 0.2) * 6;
-      const double x = customer->x + (h - 1) * 26 + sway;
-      out.add(kReactionDepth, picture(heart_, x, head - 10 - rise, 0, fade, h % 2 ? 1.0 : 0.85));
+      out.add(kReactionDepth,
+              picture(heart_, x + (h - 1) * 22 + sway, y - 22 - rise, 0, fade, h % 2 ? 1.0 : 0.85));
     }
+    out.add(kReactionDepth, picture(smile_, x, y, 0, fade, pop));
   }
 
   engine::SpriteId smile_, heart_, anger_;

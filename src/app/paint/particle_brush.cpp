@@ -8,8 +8,8 @@ namespace app::paint {
 
 namespace {
 
-constexpr double kGlowSize = 2.4;  // glow radius over disc radius
-constexpr double kGlowAlpha = 0.35;
+constexpr double kReach = 2.2;  // the soft picture's radius over the spark's radius
+constexpr int kSparkTexture = 96;
 
 // A white square texture whose alpha at each point is `coverage` of its distance from the centre,
 // in radii.
@@ -36,28 +36,22 @@ platform::sdl::TexturePtr make_round(SDL_Renderer* renderer, int size,
   return texture;
 }
 
-platform::sdl::TexturePtr make_disc(SDL_Renderer* renderer, int size) {
-  const double edge = 1.5 / (size / 2.0);  // a pixel and a half of anti-aliasing
-  return make_round(renderer, size, [edge](double d) { return (1 - d) / edge + 0.5; });
-}
-
-platform::sdl::TexturePtr make_glow(SDL_Renderer* renderer, int size) {
+// A bright core that fades smoothly into a wide halo: one round, soft spark.
+platform::sdl::TexturePtr make_spark(SDL_Renderer* renderer, int size) {
   return make_round(renderer, size, [](double d) {
     const double t = std::max(0.0, 1 - d);
-    return t * t;
+    const double core = std::clamp((0.42 - d) / 0.2, 0.0, 1.0);
+    return std::max(core, t * t * t * 0.85);
   });
 }
 
 }  // namespace
 
 ParticleBrush::ParticleBrush(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      small_disc_(make_disc(renderer, 16)),
-      large_disc_(make_disc(renderer, 128)),
-      glow_(make_glow(renderer, 64)) {
-  if (glow_) SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
-  if (small_disc_) SDL_SetTextureBlendMode(small_disc_.get(), SDL_BLENDMODE_BLEND);
-  if (large_disc_) SDL_SetTextureBlendMode(large_disc_.get(), SDL_BLENDMODE_BLEND);
+    : renderer_(renderer), spark_(make_spark(renderer, kSparkTexture)) {
+  // Added light: a spark brightens what is under it (the score's digits stay readable) and
+  // never covers it with a flat blob.
+  if (spark_) SDL_SetTextureBlendMode(spark_.get(), SDL_BLENDMODE_ADD);
 }
 
 void ParticleBrush::paint(const engine::ParticleDraw& spark, const platform::sdl::Letterbox& box) {
@@ -69,16 +63,12 @@ void ParticleBrush::paint(const engine::ParticleDraw& spark, const platform::sdl
   const auto b = static_cast<Uint8>(spark.color);
   const auto x = static_cast<float>(box.to_output_x(spark.x));
   const auto y = static_cast<float>(box.to_output_y(spark.y));
-  const auto draw = [&](SDL_Texture* texture, double reach, double opacity) {
-    if (!texture) return;
-    const auto half = static_cast<float>(reach);
-    const SDL_FRect to{x - half, y - half, 2 * half, 2 * half};
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(opacity * 255)));
-    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
-  };
-  draw(glow_.get(), radius * kGlowSize, alpha * kGlowAlpha);
-  draw(radius < 12 ? small_disc_.get() : large_disc_.get(), radius, alpha);
+  if (!spark_) return;
+  const auto half = static_cast<float>(radius * kReach);
+  const SDL_FRect to{x - half, y - half, 2 * half, 2 * half};
+  SDL_SetTextureColorMod(spark_.get(), r, g, b);
+  SDL_SetTextureAlphaMod(spark_.get(), static_cast<Uint8>(std::lround(alpha * 255)));
+  SDL_RenderCopyF(renderer_, spark_.get(), nullptr, &to);
 }
 
 }  // namespace app::paint

@@ -8,8 +8,8 @@
 
 namespace app::paint {
 
-// Paints the bursts' sparks: a smooth-edged disc in the spark's colour over a faint additive
-// glow, so that they light up what is under them.
+// Paints the bursts' sparks, each once: a soft round light in the spark's colour, added to what
+// is under it.
 class ParticleBrush {
  public:
   explicit ParticleBrush(SDL_Renderer* renderer);
@@ -18,10 +18,7 @@ class ParticleBrush {
 
  private:
   SDL_Renderer* renderer_;
-  platform::sdl::TexturePtr
-      small_disc_;  // for sparks a few pixels across, where the large one would shimmer
-  platform::sdl::TexturePtr large_disc_;
-  platform::sdl::TexturePtr glow_;
+  platform::sdl::TexturePtr spark_;
 };
 
 }  // namespace app::paint
