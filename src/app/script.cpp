@@ -1,7 +1,9 @@
 #include "app/script.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -41,11 +43,18 @@ std::vector<std::string> words_of(const std::string& line) {
   return words;
 }
 
+// Plain decimal notation only ("-1.5", ".5", "2e3"): no leading plus, no hexadecimal, no inf or
+// nan. strtod, because not every standard library has from_chars for double; the program never
+// leaves the "C" locale, so the decimal point is always '.'.
 std::optional<double> number_of(const std::string& text) {
-  double value = 0;
-  const auto* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  if (text.empty() || text[0] == '+') return std::nullopt;
+  if (text.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) {
+    return std::nullopt;
+  }
   return value;
 }
 

@@ -19,7 +19,7 @@ SdlAudio::~SdlAudio() {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& stem) {
   if (const auto it = chunks_.find(stem); it != chunks_.end()) return it->second.get();
-  const auto file = sound_dir_ / (stem + ".wav");
+  const auto file = sound_dir_ / (stem + kSoundExtension);
   ChunkPtr loaded(Mix_LoadWAV(file.string().c_str()));
   if (!loaded) {
     log_.line("cannot load sound " + file.string() + " (" + Mix_GetError() + "): it stays silent");

@@ -11,7 +11,15 @@
 
 namespace platform::sdl {
 
-// The game's sounds through SDL_mixer, each loaded from <sound dir>/<stem>.wav on first play.
+// The browser build ships its sounds as Ogg Vorbis, for a small download.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kSoundExtension = ".ogg";
+#else
+inline constexpr const char* kSoundExtension = ".wav";
+#endif
+
+// The game's sounds through SDL_mixer, each loaded from <sound dir>/<stem><extension> on first
+// play.
 // Many channels, so that a sound can overlap itself (two customers greeting at once).
 class SdlAudio final : public Audio {
  public:
