@@ -96,13 +96,16 @@ function(trayrush_web_program target)
   add_dependencies(${target} sound_assets)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/cmake/web_library.js"
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=trayrush_sdl_helpers
     -sENVIRONMENT=web
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/sprites"
     "SHELL:--preload-file ${TRAYRUSH_WEB_PACK}/sounds@/sounds"
     "SHELL:--preload-file ${TRAYRUSH_WEB_FONT}@/fonts/Quicksand-Bold.ttf")
   # Relinks when an asset changes; the glob only sees files present at configure time.
   file(GLOB_RECURSE sprite_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${sprite_files} ${web_oggs})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${sprite_files} ${web_oggs}
+    "${CMAKE_SOURCE_DIR}/cmake/web_library.js")
   add_custom_target(web_site ALL
     COMMAND "${CMAKE_SOURCE_DIR}/script/web-pack" "$<TARGET_FILE_DIR:${target}>"
       "${TRAYRUSH_WEB_OUT}"
