@@ -14,9 +14,17 @@ struct Overlay {
     double left, top, right, bottom;
     std::string url;  // opened when tapped; empty just closes
   };
+  // A picture on the screen, over its board.
+  struct Picture {
+    std::string sprite;
+    int frame = 0;
+    double x = 0, y = 0;
+    double scale = 1, alpha = 1;
+  };
   std::string name;
   std::string sprite;
   double x = 427, y = 240;
+  std::vector<Picture> pictures;
   std::vector<LabelDraw> labels;
   std::vector<Button> buttons;
   bool close_on_any_tap = false;

@@ -29,6 +29,29 @@ void merge_section(const CSimpleIniA& ini, const char* section, bool (*valid)(do
   }
 }
 
+constexpr size_t kHistoryKept = 10;
+
+// A board's history: its posts, newest first, separated by spaces; a bad entry is left out.
+std::vector<double> parse_history(const char* text) {
+  std::vector<double> out;
+  std::string all = text ? text : "";
+  size_t start = 0;
+  while (start < all.size() && out.size() < kHistoryKept) {
+    size_t end = all.find(' ', start);
+    if (end == std::string::npos) end = all.size();
+    const auto value = parse_saved_number(all.substr(start, end - start).c_str());
+    if (value && is_score(*value)) out.push_back(*value);
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string history_text(const std::vector<double>& history) {
+  std::string out;
+  for (double v : history) out += (out.empty() ? "" : " ") + format_saved_number(v);
+  return out;
+}
+
 std::filesystem::path lock_of(const std::filesystem::path& file) {
   return file.string() + ".lock";
 }
@@ -66,20 +89,41 @@ bool LocalServices::merge_file() {
   }
   merge_section(ini, "achievements", is_percent, achievements_);
   merge_section(ini, "leaderboards", is_score, best_);
+  // Every post writes through, so the file's history is the whole one.
+  CSimpleIniA::TNamesDepend boards;
+  ini.GetAllKeys("history", boards);
+  for (const auto& k : boards) history_[k.pItem] = parse_history(ini.GetValue("history", k.pItem));
   return true;
 }
 
+void LocalServices::take_pending_posts() {
+  for (const auto& [board, value] : pending_) {
+    auto& h = history_[board];
+    h.insert(h.begin(), value);
+    if (h.size() > kHistoryKept) h.resize(kHistoryKept);
+  }
+  pending_.clear();
+}
+
 void LocalServices::save() {
-  if (!file_ || keep_file_) return;
+  if (!file_ || keep_file_) {
+    take_pending_posts();
+    return;
+  }
   FileLock lock(lock_of(*file_));
   if (!lock.held()) warn_once("services: " + lock.problem());
-  if (!merge_file()) return;
+  const bool merged = merge_file();
+  take_pending_posts();
+  if (!merged) return;
   CSimpleIniA ini;
   for (const auto& [id, percent] : achievements_) {
     ini.SetValue("achievements", id.c_str(), format_saved_number(percent).c_str());
   }
   for (const auto& [board, best] : best_) {
     ini.SetValue("leaderboards", board.c_str(), format_saved_number(best).c_str());
+  }
+  for (const auto& [board, history] : history_) {
+    if (!history.empty()) ini.SetValue("history", board.c_str(), history_text(history).c_str());
   }
   std::string data;
   if (ini.Save(data) < 0) {
@@ -100,6 +144,7 @@ void LocalServices::post_score(const std::string& board, double value) {
   if (!available()) return;
   auto it = best_.find(board);
   if (it == best_.end() || value > it->second) best_[board] = value;
+  pending_.emplace_back(board, value);
   save();
 }
 
@@ -111,7 +156,10 @@ std::vector<AchievementProgress> LocalServices::achievements() const {
 
 std::vector<LeaderboardEntry> LocalServices::leaderboards() const {
   std::vector<LeaderboardEntry> out;
-  for (const auto& [board, best] : best_) out.push_back({board, best});
+  for (const auto& [board, best] : best_) {
+    const auto h = history_.find(board);
+    out.push_back({board, best, h == history_.end() ? std::vector<double>{} : h->second});
+  }
   return out;
 }
 

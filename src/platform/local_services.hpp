@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.hpp"
@@ -29,6 +30,8 @@ class LocalServices final : public Services {
   // file exists but cannot be read.
   bool merge_file();
   void save();
+  // Puts this run's posts, not yet in the file, at the head of their boards' histories.
+  void take_pending_posts();
   void warn_once(const std::string& text);
 
   std::optional<std::filesystem::path> file_;
@@ -39,6 +42,8 @@ class LocalServices final : public Services {
   Log* log_;
   std::map<std::string, double> achievements_;
   std::map<std::string, double> best_;
+  std::map<std::string, std::vector<double>> history_;  // newest first
+  std::vector<std::pair<std::string, double>> pending_;
 };
 
 }  // namespace platform

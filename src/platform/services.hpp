@@ -13,6 +13,7 @@ struct AchievementProgress {
 struct LeaderboardEntry {
   std::string board;
   double best = 0;
+  std::vector<double> history;  // this player's posts, newest first
 };
 
 // Achievements and leaderboards.

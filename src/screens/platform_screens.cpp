@@ -1,6 +1,9 @@
 // The platform's own screens, drawn in-game: the store rating prompt and the two game-services
 // screens.
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,12 +41,27 @@ std::vector<std::string> wrapped(const std::string& text, size_t width) {
   return lines;
 }
 
-std::string achievement_title(const std::string& id) {
-  if (id == "ach_game_completed") return "All twenty days served";
-  const std::string prefix = "ach_recipe";
-  if (id.rfind(prefix, 0) == 0) return "New recipe " + id.substr(prefix.size());
-  return id;
-}
+// The ten achievements, in the order they are earned, with the picture each shows.
+struct AchievementShown {
+  const char* id;
+  const char* name;
+  const char* sprite;
+  int frame;
+  double scale;
+};
+
+constexpr AchievementShown kAchievementsShown[] = {
+    {"ach_recipe4", "Pizza", "comida_iconos", 4, 1.2},
+    {"ach_recipe5", "Hot Dog", "comida_iconos", 5, 1.2},
+    {"ach_recipe6", "Sushi", "comida_iconos", 6, 1.2},
+    {"ach_recipe7", "Spaghetti", "comida_iconos", 7, 1.2},
+    {"ach_recipe8", "Ice Cream", "comida_iconos", 8, 1.2},
+    {"ach_recipe9", "Taco", "comida_iconos", 9, 1.2},
+    {"ach_recipe10", "Cake", "comida_iconos", 10, 1.2},
+    {"ach_recipe11", "Roast Chicken", "comida_iconos", 11, 1.2},
+    {"ach_recipe12", "Pancakes", "comida_iconos", 12, 1.2},
+    {"ach_game_completed", "All 20 days served", "btn_achievements", 0, 0.5},
+};
 }  // namespace
 
 void rating_prompt(engine::World& world, const std::string& message, const std::string& accept,
@@ -65,47 +83,87 @@ void rating_prompt(engine::World& world, const std::string& message, const std::
 }
 
 namespace {
-// A services screen: its rows in a column down the board, or a word of encouragement.
-engine::Overlay services_screen(std::string name, std::string sprite,
-                                const std::vector<std::string>& rows,
-                                const std::string& when_empty) {
+constexpr std::uint32_t kMuted = 0x9A8A7A;
+constexpr std::uint32_t kDone = 0x2E8B3E;
+constexpr double kCloseHintY = 396;
+
+engine::Overlay services_screen(std::string name, std::string sprite) {
   engine::Overlay o;
   o.name = std::move(name);
   o.sprite = std::move(sprite);
   o.close_on_any_tap = true;
-  if (rows.empty()) o.labels.push_back({when_empty, 427, 250, 24, kInk});
-  double y = 175;
-  for (const auto& row : rows) {
-    o.labels.push_back({row, 427, y, 22, kInk});
-    y += 24;
-  }
-  o.labels.push_back({"tap to close", 427, 400, 18, kInk});
+  o.labels.push_back({"tap to close", 427, kCloseHintY, 18, kInk});
   return o;
+}
+
+std::string number_text(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.0f", value);
+  return buffer;
 }
 }  // namespace
 
+// All ten, two columns of five: picture, name, and how far along (locked until begun).
 void show_achievements(engine::World& world) {
   if (!world.services_available()) return;
   world.record_event("services", {{"call", std::string("show_achievements")}});
-  std::vector<std::string> rows;
-  for (const auto& a : world.platform().services->achievements()) {
-    rows.push_back(achievement_title(a.id) + "   " + percent_text(a.percent));
+  std::map<std::string, double> progress;
+  for (const auto& a : world.platform().services->achievements()) progress[a.id] = a.percent;
+  engine::Overlay o = services_screen("achievements", "pantalla_logros");
+  int i = 0;
+  for (const auto& a : kAchievementsShown) {
+    const double column_x = i < 5 ? 118 : 440;
+    const double y = 150 + (i % 5) * 49;
+    const auto it = progress.find(TRAYRUSH_ACHIEVEMENT_PREFIX + std::string(a.id));
+    const double percent = it == progress.end() ? 0 : it->second;
+    const bool earned = percent >= 100;
+    o.pictures.push_back({a.sprite, a.frame, column_x + 24, y, a.scale, percent > 0 ? 1.0 : 0.3});
+    if (!earned) o.pictures.push_back({"candado", 0, column_x + 40, y + 12, 1, 1});
+    o.labels.push_back({a.name, column_x + 170, y - 9, 19, percent > 0 ? kInk : kMuted});
+    const bool recipe = std::string(a.sprite) == "comida_iconos";
+    const std::string status = earned        ? (recipe ? "new recipe: unlocked" : "unlocked")
+                               : percent > 0 ? percent_text(percent)
+                                             : "locked";
+    o.labels.push_back({status, column_x + 170, y + 13, 16, earned ? kDone : kMuted});
+    ++i;
   }
-  world.open_overlay(services_screen("achievements", "pantalla_logros", rows,
-                                     "Serve well to earn your first one!"));
+  world.open_overlay(std::move(o));
 }
 
+// The best total, then this player's totals: the latest first beside the best first.
 void show_leaderboards(engine::World& world) {
   if (!world.services_available()) return;
   world.record_event("services", {{"call", std::string("show_leaderboards")}});
-  std::vector<std::string> rows;
-  for (const auto& e : world.platform().services->leaderboards()) {
-    char best[32];
-    std::snprintf(best, sizeof best, "%.0f", e.best);
-    rows.push_back("Best total score   " + std::string(best));
+  engine::Overlay o = services_screen("leaderboards", "pantalla_marcadores");
+  const auto boards = world.platform().services->leaderboards();
+  const auto board = std::find_if(boards.begin(), boards.end(),
+                                  [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });
+  if (board == boards.end()) {
+    o.labels.push_back({"No scores yet: finish a day!", 427, 250, 24, kInk});
+    world.open_overlay(std::move(o));
+    return;
   }
-  world.open_overlay(
-      services_screen("leaderboards", "pantalla_marcadores", rows, "No scores yet: finish a day!"));
+  o.labels.push_back({"Best total score", 427, 138, 20, kMuted});
+  o.labels.push_back({number_text(board->best), 427, 170, 36, kInk});
+  std::vector<double> latest = board->history;
+  if (latest.empty()) latest.push_back(board->best);
+  std::vector<double> best = latest;
+  std::sort(best.begin(), best.end(), std::greater<>());
+  constexpr size_t kRows = 5;
+  const struct {
+    const char* title;
+    const std::vector<double>& values;
+    double x;
+  } columns[] = {{"Latest", latest, 277}, {"Your best", best, 577}};
+  for (const auto& c : columns) {
+    o.labels.push_back({c.title, c.x, 212, 20, kMuted});
+    for (size_t r = 0; r < std::min(kRows, c.values.size()); ++r) {
+      const double y = 242 + static_cast<double>(r) * 28;
+      o.labels.push_back({std::to_string(r + 1) + ".   " + number_text(c.values[r]), c.x, y, 22,
+                          r == 0 ? kInk : kMuted});
+    }
+  }
+  world.open_overlay(std::move(o));
 }
 
 }  // namespace screens

@@ -96,3 +96,14 @@ SPRITES = {
     "reaccion_corazon": reaccion_corazon, "reaccion_enfado": reaccion_enfado, "mano_guia": mano_guia,
     "toca_seguir": toca_seguir,
 }
+
+
+def candado(d, frame, ctx):
+    """A small padlock for what is not earned yet."""
+    d.path("M6 11 L6 8 Q6 2 11 2 Q16 2 16 8 L16 11", fill="none", stroke=OUT, sw=4.4)
+    d.path("M6 11 L6 8 Q6 2 11 2 Q16 2 16 8 L16 11", fill="none", stroke="#c9ced4", sw=2)
+    d.rect(3, 10, 16, 12, 3, fill=d.cel("#f4b322", 0.6, 0.2), stroke=OUT, sw=1.8)
+    d.circle(11, 15, 1.8, fill=OUT)
+
+
+SPRITES["candado"] = candado
