@@ -1,11 +1,13 @@
 #include "audio/kinds.hpp"
 
+#include <string>
+
 #include "audio/sound_board.hpp"
 
 namespace audio {
 
 void register_kinds(engine::KindRegistry& kinds) {
-  kinds.add<SoundBoard>("sound", "", 0);
+  kinds.add<SoundBoard>(std::string(kBoardKind), "", 0);
 }
 
 }  // namespace audio

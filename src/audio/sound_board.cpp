@@ -8,18 +8,18 @@ namespace audio {
 namespace {
 // The timers that play one voice cue once.
 struct PlainCue {
-  int timer;
+  BoardCue cue;
   const char* stem;
 };
 
 constexpr std::array<PlainCue, 7> kPlainCues{{
-    {kOpenShop, "abrir_tienda"},
-    {kHey, "hey"},
-    {kHello, "hello"},
-    {kThankYou, "thankyou"},
-    {kSorry, "sorry"},
-    {kByeChica, "bye_chica"},
-    {kByeChico, "bye_chico"},
+    {BoardCue::kOpenShop, "abrir_tienda"},
+    {BoardCue::kHey, "hey"},
+    {BoardCue::kHello, "hello"},
+    {BoardCue::kThankYou, "thankyou"},
+    {BoardCue::kSorry, "sorry"},
+    {BoardCue::kByeChica, "bye_chica"},
+    {BoardCue::kByeChico, "bye_chico"},
 }};
 
 constexpr std::uint32_t kCoinSparkColour = 0xFFFF00;
@@ -79,32 +79,37 @@ void play_cue(engine::World& world, const std::string& stem, bool loop) {
   if (sound_on(world)) world.play_sound(stem, loop);
 }
 
+void ask_board(engine::World& world, BoardCue cue, int steps) {
+  world.arm(kBoardKind, static_cast<int>(cue), steps);
+}
+
 void SoundBoard::on_create(engine::World&) {
-  arm(kDayMusic, 1);
+  arm(static_cast<int>(BoardCue::kDayMusic), 1);
 }
 
 void SoundBoard::on_timer(engine::World& world, int timer) {
+  const auto asked = static_cast<BoardCue>(timer);
   for (const auto& cue : kPlainCues) {
-    if (cue.timer == timer) {
+    if (cue.cue == asked) {
       play_cue(world, cue.stem);
       return;
     }
   }
-  switch (timer) {
-    case kDayMusic:
+  switch (asked) {
+    case BoardCue::kDayMusic:
       play_day_music(world);
       break;
-    case kMachineHum:
+    case BoardCue::kMachineHum:
       hum(world);
       break;
-    case kCoinLanding:
+    case BoardCue::kCoinLanding:
       coin_landing(world);
       break;
-    case kStopMusic:
+    case BoardCue::kStopMusic:
       stop_music_and_hum(world);
       break;
     default:
-      break;  // timer 7 has no cue
+      break;  // timer 7 is asked for nothing
   }
 }
 

@@ -21,16 +21,19 @@ void stop_day_musics(engine::World& world);
 // Plays a cue only while the sound switch is on.
 void play_cue(engine::World& world, const std::string& stem, bool loop = false);
 
-// The floor's sound board: twelve timers, each of which plays or stops cues when it runs out.
-// Other objects arm its timers by kind name ("sound").
+inline constexpr std::string_view kBoardKind = "sound";
+
+// The floor's sound board ("sound"): twelve timers, each of which plays or stops cues when it
+// runs out. Others reach it through ask_board.
 class SoundBoard final : public engine::Object {
  public:
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 };
 
-// What each timer of the board does.
-enum BoardTimer {
+// What the floor's sound board can be asked for. Each cue is one of the board's timers, so a cue
+// asked for while the floor is paused waits with the board.
+enum class BoardCue {
   kOpenShop = 0,
   kHey = 1,
   kHello = 2,
@@ -43,5 +46,8 @@ enum BoardTimer {
   kByeChico = 10,
   kStopMusic = 11,
 };
+
+// Asks every board of the scene for a cue `steps` steps from now; asking again restarts the wait.
+void ask_board(engine::World& world, BoardCue cue, int steps = 1);
 
 }  // namespace audio

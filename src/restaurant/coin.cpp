@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/sound_board.hpp"
 #include "core/constants.hpp"
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
@@ -20,7 +21,6 @@ constexpr int kHighUpDepth = -7;
 constexpr double kLandingY = 440;
 constexpr double kCoinPoints = 25;
 constexpr double kColaBonus = 10;
-constexpr int kClingTimer = 5;
 }  // namespace
 
 void Coin::on_create(engine::World& world) {
@@ -58,7 +58,7 @@ void Coin::land(engine::World& world) {
       g.nuevos_puntos += kColaBonus;
       np_ = kColaPayment;
     }
-    world.arm("sound", kClingTimer, 1);
+    audio::ask_board(world, audio::BoardCue::kCoinLanding);
     if (!world.exists(kPointsSecondKind)) float_points(world, kPointsSecondKind, x, y - 20, np_);
   }
   world.destroy(this);

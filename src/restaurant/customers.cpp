@@ -31,9 +31,6 @@ constexpr std::array<int, 3> kIconDelay{15, 30, 45};
 constexpr std::array<int, 3> kPlopTimer{4, 5, 6};
 constexpr std::array<int, 3> kPlopDelay{13, 28, 43};
 
-// Sound board timers.
-constexpr int kHey = 1, kHello = 2, kByeChica = 9, kByeChico = 10;
-
 // Three quick blinks and a rest.
 engine::Timeline make_timeline0() {
   return {{{0, 0}, {12, 1}, {24, 0}, {36, 1}, {48, 0}, {60, 1}, {72, 0}, {150, 0}}, 180};
@@ -124,7 +121,8 @@ void Customer::arrive(engine::World& world) {
   run_timeline(&timeline0_, true);
   fade(0, 1, kFadeSteps, engine::Ease::QuintOut);
   arm(2, world.random().irandom(kOrderWaitLow, kOrderWaitHigh));
-  world.arm("sound", im >= kFirstFemaleCharacter ? kHello : kHey, 1);
+  audio::ask_board(world,
+                   im >= kFirstFemaleCharacter ? audio::BoardCue::kHello : audio::BoardCue::kHey);
 }
 
 void Customer::show_order(engine::World& world) {
@@ -184,7 +182,8 @@ void Customer::leave(engine::World& world) {
   pe.fill(core::kNoOrder);
 
   if (!world.exists("level_failed") && !world.exists("level_completed")) {
-    world.arm("sound", im >= kFirstFemaleCharacter ? kByeChica : kByeChico, 1);
+    audio::ask_board(world, im >= kFirstFemaleCharacter ? audio::BoardCue::kByeChica
+                                                        : audio::BoardCue::kByeChico);
   }
   fade(1, 0, kFadeSteps, engine::Ease::Linear);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/sound_board.hpp"
 #include "engine/world.hpp"
 #include "restaurant/layout.hpp"
 
@@ -118,7 +119,7 @@ void DayNumber::on_create(engine::World& world) {
 // ---------------------------------------------------------------- lets_go
 
 void LetsGo::on_create(engine::World& world) {
-  world.arm("sound", 0, 1);
+  audio::ask_board(world, audio::BoardCue::kOpenShop);
   arm(0, kBannerSteps);
   for (std::string_view label : kHudLabels) {
     for (engine::Object* o : world.all(label)) {

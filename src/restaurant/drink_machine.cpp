@@ -1,5 +1,6 @@
 #include "restaurant/drink_machine.hpp"
 
+#include "audio/sound_board.hpp"
 #include "engine/world.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/walk.hpp"
@@ -12,7 +13,6 @@ constexpr int kArrivalTimer = 0;
 constexpr int kShakeTimer = 1;
 constexpr int kTicksPerCola = 170;
 constexpr int kTickGap = 2;
-constexpr int kHumTimer = 4;
 // She only stands up when she really reached the machine's side.
 constexpr double kStandWindowLeft = 116;
 constexpr double kStandWindowRight = 130;
@@ -60,7 +60,7 @@ void DrinkMachine::on_timer(engine::World& world, int timer) {
 
 void DrinkMachine::shake_tick(engine::World& world) {
   if (cola_out(world)) return;
-  world.arm("sound", kHumTimer, 1);
+  audio::ask_board(world, audio::BoardCue::kMachineHum);
   contador_ += 1;
   if (contador_ == kTicksPerCola) {
     contador_ = 0;

@@ -22,9 +22,9 @@ void press_pause(engine::World& world) {
   world.create("cartel_pausa", kPanelX, kPanelY);
   g.isPaused = 1;
   world.deactivate_all();
-  world.activate("sound");
+  world.activate(audio::kBoardKind);
   world.activate("cartel_pausa");
-  world.arm("sound", audio::kStopMusic, 1);
+  audio::ask_board(world, audio::BoardCue::kStopMusic);
 }
 
 bool pause_available(const engine::World& world) {
@@ -40,7 +40,7 @@ void PauseButton::on_tap(engine::World& world, double, double) {
 void PausePanel::on_tap(engine::World& world, double, double) {
   world.activate_all();
   core::globals(world).isPaused = 0;
-  world.arm("sound", audio::kDayMusic, 1);
+  audio::ask_board(world, audio::BoardCue::kDayMusic);
   world.destroy(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/sound_board.hpp"
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/layout.hpp"
@@ -15,8 +16,6 @@ namespace restaurant {
 namespace {
 constexpr int kLeaveTimer = 3;
 constexpr int kLeaveAfterPaying = 45;
-constexpr int kThankYouTimer = 6;
-constexpr int kSorryTimer = 8;
 constexpr int kSorryDelay = 30;
 
 struct Point {
@@ -37,7 +36,7 @@ Point score_label_position(const engine::World& world) {
 void pay(engine::World& world, int table, const std::string& customer) {
   clear_tray(world);
   world.arm(customer, kLeaveTimer, kLeaveAfterPaying);
-  world.arm("sound", kThankYouTimer, 1);
+  audio::ask_board(world, audio::BoardCue::kThankYou);
   const auto& t = kCustomerTables[static_cast<size_t>(table)];
   world.create("dinero" + std::to_string(table), t.money_x, t.money_y);
 }
@@ -47,7 +46,7 @@ void penalise(engine::World& world, int table, const std::string& customer) {
   world.arm(customer, kLeaveTimer, 1);
   const Point at = customer_position(world, table);
   world.create("cara_enfadada", at.x + 42, at.y - 100);
-  world.arm("sound", kSorryTimer, kSorryDelay);
+  audio::ask_board(world, audio::BoardCue::kSorry, kSorryDelay);
   const double penalty = -5.0 * world.random().irandom(1, 5);
   float_points(world, kPointsFirstKind, at.x, at.y - 30, penalty);
   const Point label = score_label_position(world);

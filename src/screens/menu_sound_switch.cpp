@@ -49,11 +49,11 @@ void SoundSwitch::on_tap(engine::World& world, double, double) {
   if (g.musica == 1) {
     g.musica = 0;
     show(0);
-    world.arm("sound", audio::kStopMusic, 1);
+    audio::ask_board(world, audio::BoardCue::kStopMusic);
   } else {
     g.musica = 1;
     show(1);
-    world.arm("sound", audio::kDayMusic, 1);
+    audio::ask_board(world, audio::BoardCue::kDayMusic);
   }
   core::save_sound_switch(world);
 }

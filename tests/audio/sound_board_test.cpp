@@ -68,7 +68,9 @@ class SoundBoardTest : public ::testing::Test {
     w.clear_events();
   }
   std::uint64_t now() { return w.world().steps(); }
-  void arm(int timer, int steps) { w.world().arm("sound", timer, steps); }
+  void arm(audio::BoardCue cue, int steps) { audio::ask_board(w.world(), cue, steps); }
+  // The board's timers by number, as the dump shows them.
+  void arm_timer(int timer, int steps) { w.world().arm("sound", timer, steps); }
   GameWorld w;
 };
 
@@ -86,7 +88,7 @@ TEST_F(SoundBoardTest, EachVoiceCueReadsTheSwitchWhenItsTimerRunsOut) {
     w.clear_events();
     // Armed while on, switched off before it runs out: silent, and not kept for later.
     w.g().musica = 1;
-    arm(c.timer, 30);
+    arm_timer(c.timer, 30);
     w.step(10);
     w.g().musica = 0;
     w.step(20);
@@ -96,7 +98,7 @@ TEST_F(SoundBoardTest, EachVoiceCueReadsTheSwitchWhenItsTimerRunsOut) {
     // Armed while off, switched on in time: it plays when it runs out.
     w.g().musica = 0;
     const std::uint64_t armed = now();
-    arm(c.timer, 30);
+    arm_timer(c.timer, 30);
     w.step(10);
     w.g().musica = 1;
     w.step(20);
@@ -108,16 +110,16 @@ TEST_F(SoundBoardTest, EachVoiceCueReadsTheSwitchWhenItsTimerRunsOut) {
 TEST_F(SoundBoardTest, RearmingRestartsTheCountAndFiresOnce) {
   open_day(1);
   const std::uint64_t first = now();
-  arm(audio::kSorry, 30);
+  arm(audio::BoardCue::kSorry, 30);
   w.step(10);
-  arm(audio::kSorry, 30);
+  arm(audio::BoardCue::kSorry, 30);
   w.step(40);
   EXPECT_EQ(w.plays_of("sorry"), Steps{first + 40});
 }
 
 TEST_F(SoundBoardTest, TimerSevenPlaysNothing) {
   open_day(1);
-  arm(7, 1);
+  arm_timer(7, 1);
   w.step(3);
   EXPECT_TRUE(sounds(w.events()).empty());
 }
@@ -151,7 +153,7 @@ TEST_F(SoundBoardTest, DayMusicFollowsTheCycleOfFourAndStartsTheStepAfterTheFloo
 TEST_F(SoundBoardTest, StopTimerEndsMusicAndHumEvenWithSoundOff) {
   open_day(2);
   w.g().musica = 0;
-  arm(audio::kStopMusic, 1);
+  arm(audio::BoardCue::kStopMusic, 1);
   w.step();
   const std::uint64_t t = now();
   EXPECT_EQ(
@@ -166,7 +168,7 @@ TEST_F(SoundBoardTest, HumPlaysOnlyWhileTheMachineIsQuiet) {
   const int hum = w.world().sound_length("maquina");
   ASSERT_GT(hum, 4);
   for (int i = 0; i < hum + 4; i += 2) {
-    arm(audio::kMachineHum, 1);
+    arm(audio::BoardCue::kMachineHum, 1);
     w.step(2);
   }
   // The first hum, and the next one within two steps of its end.
@@ -218,7 +220,7 @@ TEST_F(SoundBoardTest, LandingCoinsShareOneClingAndItsSparksUnlessSoundIsOff) {
     const int cling = day.world().sound_length("cling_money");
     ASSERT_GT(cling, 20);
     for (int coin = 0; coin < 6; ++coin) {
-      day.world().arm("sound", audio::kCoinLanding, 1);
+      audio::ask_board(day.world(), audio::BoardCue::kCoinLanding);
       day.step(4);
     }
     EXPECT_EQ(fireworks(day.events()).size(), 6u * static_cast<size_t>(c.full_effects));
@@ -233,7 +235,7 @@ TEST_F(SoundBoardTest, LandingCoinsShareOneClingAndItsSparksUnlessSoundIsOff) {
     // A coin landing once the cling has ended has the whole effect again.
     day.clear_events();
     day.step(cling);
-    day.world().arm("sound", audio::kCoinLanding, 1);
+    audio::ask_board(day.world(), audio::BoardCue::kCoinLanding);
     day.step();
     EXPECT_EQ(fireworks(day.events()).size(), 6u);
     EXPECT_EQ(day.plays_of("cling_money").size(), static_cast<size_t>(c.clings));
@@ -257,7 +259,7 @@ TEST(SoundBoardBareTest, LandingDrawsEachBurstsPlaceThenSizeAndPulsesEveryScoreL
   engine::Object* board = bare.world->create("sound", 0, 0);
   bare.steps(1);
   bare.world->take_events();
-  board->arm(audio::kCoinLanding, 1);
+  board->arm(static_cast<int>(audio::BoardCue::kCoinLanding), 1);
   bare.steps(1);
   const auto events = bare.world->take_events();
 
