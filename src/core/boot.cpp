@@ -32,11 +32,11 @@ void Vars::on_create(engine::World& world) {
   g.fuente1 = world.add_font(make_font(world, 1));
   g.fuente2 = world.add_font(make_font(world, 2));
   g.colores = kSparkleColours;
-  arm(1, kBootSteps);
+  arm(kMenuTimer, kBootSteps);
 }
 
 void Vars::on_timer(engine::World& world, int timer) {
-  if (timer == 1) world.goto_scene("room_menu");
+  if (timer == kMenuTimer) world.goto_scene("room_menu");
 }
 
 }  // namespace core

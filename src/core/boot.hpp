@@ -8,6 +8,7 @@ namespace core {
 // constant tables and, 210 steps later, opens the main menu.
 class Vars final : public engine::Object {
  public:
+  static constexpr int kMenuTimer = 1;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 };

@@ -10,16 +10,16 @@ void ClosingCurtain::on_create(engine::World&) {
 }
 
 void ClosingCurtain::on_timer(engine::World& world, int timer) {
-  if (timer == 0) world.goto_scene(static_cast<int>(globals(world).habitacion));
+  if (timer == kChangeTimer) world.goto_scene(static_cast<int>(globals(world).habitacion));
 }
 
 void OpeningCurtain::on_create(engine::World&) {
   move(0, 0, 0, kCurtainRaisedY, kCurtainSlideSteps, engine::Ease::QuadIn);
-  arm(0, kCurtainSlideSteps);
+  arm(kGoneTimer, kCurtainSlideSteps);
 }
 
 void OpeningCurtain::on_timer(engine::World& world, int timer) {
-  if (timer == 0) world.destroy(this);
+  if (timer == kGoneTimer) world.destroy(this);
 }
 
 }  // namespace core

@@ -13,6 +13,7 @@ inline constexpr int kCurtainDepth = -10000;
 // scene waiting in `habitacion`.
 class ClosingCurtain final : public engine::Object {
  public:
+  static constexpr int kChangeTimer = 0;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 };
@@ -20,6 +21,7 @@ class ClosingCurtain final : public engine::Object {
 // `fade_out`: stands over a scene from its start and slides up and away.
 class OpeningCurtain final : public engine::Object {
  public:
+  static constexpr int kGoneTimer = 0;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 };

@@ -10,7 +10,7 @@ void ir_a_room(engine::World& world, int scene) {
   world.create("fade_in", 0, kCurtainRaisedY);
   globals(world).habitacion = scene;
   // Every closing curtain waits again from this call, so a second call wins and changes once.
-  world.arm("fade_in", 0, kCurtainChangeSteps);
+  world.arm("fade_in", ClosingCurtain::kChangeTimer, kCurtainChangeSteps);
 }
 
 void register_scene_flow_kinds(engine::KindRegistry& kinds) {

@@ -13,11 +13,11 @@ void AngryFace::on_create(engine::World&) {
   fade(0.5, 1, kLife, engine::Ease::Linear);
   scale(0.5, 0.5, 1.5, 1.5, kLife, engine::Ease::Linear);
   vspeed = -1;
-  arm(0, kLife);
+  arm(kGoneTimer, kLife);
 }
 
 void AngryFace::on_timer(engine::World& world, int timer) {
-  if (timer == 0) world.destroy(this);
+  if (timer == kGoneTimer) world.destroy(this);
 }
 
 void register_angry_face_kinds(engine::KindRegistry& kinds) {

@@ -33,12 +33,12 @@ void Coin::on_create(engine::World& world) {
   if (thrown > kChainLength - 1) {
     thrown = 0;  // the last of the chain
   } else {
-    arm(0, kChainGap);
+    arm(kNextCoinTimer, kChainGap);
   }
 }
 
 void Coin::on_timer(engine::World& world, int timer) {
-  if (timer != 0) return;
+  if (timer != kNextCoinTimer) return;
   const auto& t = kCustomerTables[static_cast<size_t>(table_)];
   world.create("monedas" + std::to_string(table_), t.money_x, t.money_y);
 }

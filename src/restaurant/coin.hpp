@@ -9,6 +9,7 @@ namespace restaurant {
 // the payment to the pending points when it comes down.
 class Coin final : public engine::Object {
  public:
+  static constexpr int kNextCoinTimer = 0;
   explicit Coin(int table) : table_(table) {}
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;

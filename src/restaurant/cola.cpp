@@ -11,7 +11,7 @@
 namespace restaurant {
 
 namespace {
-constexpr int kPickUpTimer = 0;
+constexpr int kPickUpTimer = kArrivalTimer;
 constexpr int kHideTimer = 1;
 constexpr int kHideDelay = 5;
 

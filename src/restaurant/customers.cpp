@@ -28,7 +28,6 @@ constexpr double kBarFrames = 60;  // the bar runs through all of them over the 
 
 // Each icon fades in this long after the bubble; its plop sounds two steps earlier.
 constexpr std::array<int, 3> kIconDelay{15, 30, 45};
-constexpr std::array<int, 3> kPlopTimer{4, 5, 6};
 constexpr std::array<int, 3> kPlopDelay{13, 28, 43};
 
 // Three quick blinks and a rest.
@@ -86,21 +85,21 @@ void Customer::on_create(engine::World&) {
 
 void Customer::on_timer(engine::World& world, int timer) {
   switch (timer) {
-    case 0:
+    case kServeTimer:
       serve_check(world, table_);
       break;
-    case 1:
+    case kArriveTimer:
       arrive(world);
       break;
-    case 2:
+    case kOrderTimer:
       show_order(world);
       break;
-    case 3:
+    case kLeaveTimer:
       leave(world);
       break;
-    case 4:
-    case 5:
-    case 6:
+    case kFirstPlopTimer:
+    case kFirstPlopTimer + 1:
+    case kFirstPlopTimer + 2:
       audio::play_cue(world, "plop");
       break;
     default:
@@ -120,7 +119,7 @@ void Customer::arrive(engine::World& world) {
   visible = true;
   run_timeline(&timeline0_, true);
   fade(0, 1, kFadeSteps, engine::Ease::QuintOut);
-  arm(2, world.random().irandom(kOrderWaitLow, kOrderWaitHigh));
+  arm(kOrderTimer, world.random().irandom(kOrderWaitLow, kOrderWaitHigh));
   audio::ask_board(world,
                    im >= kFirstFemaleCharacter ? audio::BoardCue::kHello : audio::BoardCue::kHey);
 }
@@ -137,7 +136,7 @@ void Customer::show_order(engine::World& world) {
     b.frame = 0;
     b.frame_speed = kBarFrames / vel;
   });
-  arm(3, static_cast<int>(vel));
+  arm(kLeaveTimer, static_cast<int>(vel));
 
   draw_order(world, table_);
   const auto& pedido = core::globals(world).pedido[static_cast<size_t>(table_)];
@@ -149,7 +148,7 @@ void Customer::show_order(engine::World& world) {
       icon.visible = true;
       icon.fade(0, 1, 1, engine::Ease::Linear, kIconDelay[i]);
     });
-    arm(kPlopTimer[i], kPlopDelay[i]);
+    arm(kFirstPlopTimer + static_cast<int>(i), kPlopDelay[i]);
   }
   set_order_codes(world, table_);
 }
@@ -161,7 +160,7 @@ void Customer::leave(engine::World& world) {
   seated_ = false;
 
   const CustomerTableRow& r = row(table_);
-  arm(2, engine::kIdle);
+  arm(kOrderTimer, engine::kIdle);
   each(world, r.bubble, [](engine::Object& b) { b.visible = false; });
   each(world, r.bar, [](engine::Object& b) {
     b.visible = false;

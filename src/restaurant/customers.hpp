@@ -7,6 +7,7 @@
 #include "engine/animation.hpp"
 #include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
+#include "restaurant/walk.hpp"
 
 namespace restaurant {
 
@@ -113,6 +114,11 @@ inline constexpr std::array<double, 3> kIconOffsetX{-38, 0, 38};
 // One customer object per table, reused by everyone who sits there.
 class Customer final : public engine::Object {
  public:
+  static constexpr int kServeTimer = kArrivalTimer;  // the waitress got there
+  static constexpr int kArriveTimer = 1;
+  static constexpr int kOrderTimer = 2;
+  static constexpr int kLeaveTimer = 3;
+  static constexpr int kFirstPlopTimer = 4;  // and the two after it, one per icon
   explicit Customer(int table);
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;

@@ -15,10 +15,10 @@ constexpr double kBannerX = 1054, kBannerY = 240;
 
 void ClockHand::on_timer(engine::World& world, int timer) {
   const core::Globals& g = core::globals(world);
-  if (timer == 0) {
+  if (timer == kStartTimer) {
     rotate(0, kFullTurn, kTurnSteps, engine::Ease::Linear);
-    arm(1, static_cast<int>(g.tiempo_dia));
-  } else if (timer == 1) {
+    arm(kEndTimer, static_cast<int>(g.tiempo_dia));
+  } else if (timer == kEndTimer) {
     // Read before this step's goal check runs: points that arrive now come too late.
     if (g.goal_reached == 0) world.create("level_failed", kBannerX, kBannerY);
     if (g.goal_reached == 1) world.create("level_completed", kBannerX, kBannerY);

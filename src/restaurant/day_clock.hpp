@@ -9,6 +9,8 @@ namespace restaurant {
 // armed by the opening banner when the day starts.
 class ClockHand final : public engine::Object {
  public:
+  static constexpr int kStartTimer = 0;
+  static constexpr int kEndTimer = 1;  // the turn is over: the day's result
   void on_timer(engine::World& world, int timer) override;
 };
 

@@ -6,6 +6,8 @@
 
 #include "audio/sound_board.hpp"
 #include "engine/world.hpp"
+#include "restaurant/customers.hpp"
+#include "restaurant/day_clock.hpp"
 #include "restaurant/layout.hpp"
 
 namespace restaurant {
@@ -71,10 +73,10 @@ void InitLevel::on_create(engine::World& world) {
 }
 
 void InitLevel::on_timer(engine::World& world, int timer) {
-  if (timer != 0) return;
+  if (timer != kSeatTimer) return;
   // Re-armed before anything else, so a full floor still waits a whole interval after a leave.
   alarma = world.random().irandom(kTickLow, kTickHigh);
-  arm(0, static_cast<int>(alarma));
+  arm(kSeatTimer, static_cast<int>(alarma));
   seat_customer(world);
 }
 
@@ -87,7 +89,7 @@ void InitLevel::seat_customer(engine::World& world) {
     posicion = world.random().irandom(0, core::kTables - 1);
   } while (g.mesa[static_cast<size_t>(posicion)] == 1);
   g.mesa[static_cast<size_t>(posicion)] = 1;
-  world.arm("cliente" + std::to_string(static_cast<int>(posicion)), 1, 1);
+  world.arm("cliente" + std::to_string(static_cast<int>(posicion)), Customer::kArriveTimer, 1);
 }
 
 void InitLevel::write_vars(engine::ValueWriter& out) const {
@@ -100,12 +102,12 @@ void InitLevel::write_vars(engine::ValueWriter& out) const {
 
 void DayBanner::on_create(engine::World& world) {
   x = kSceneCentreX;
-  arm(0, kBannerSteps);
+  arm(kLetsGoTimer, kBannerSteps);
   world.create("numeros_day_gdes", kSceneCentreX, y + kDayNumberBelow);
 }
 
 void DayBanner::on_timer(engine::World& world, int timer) {
-  if (timer != 0) return;
+  if (timer != kLetsGoTimer) return;
   world.create("lets_go", kSceneCentreX, kSceneCentreY);
   world.destroy("numeros_day_gdes");
   world.destroy(this);
@@ -120,7 +122,7 @@ void DayNumber::on_create(engine::World& world) {
 
 void LetsGo::on_create(engine::World& world) {
   audio::ask_board(world, audio::BoardCue::kOpenShop);
-  arm(0, kBannerSteps);
+  arm(kStartClockTimer, kBannerSteps);
   for (std::string_view label : kHudLabels) {
     for (engine::Object* o : world.all(label)) {
       o->move(o->x, kLabelHiddenY, o->x, kLabelShownY, kLabelSlideSteps, engine::Ease::Linear,
@@ -130,12 +132,12 @@ void LetsGo::on_create(engine::World& world) {
   fade(1, 0, kBannerSteps, engine::Ease::ExpoIn);
   alarma = world.random().irandom(kFirstTickLow, kFirstTickHigh);
   world.log("alarma=" + std::to_string(static_cast<int>(alarma)));
-  world.arm("init_level", 0, static_cast<int>(alarma));
+  world.arm("init_level", InitLevel::kSeatTimer, static_cast<int>(alarma));
 }
 
 void LetsGo::on_timer(engine::World& world, int timer) {
-  if (timer != 0) return;
-  world.arm("aguja_reloj", 0, 1);
+  if (timer != kStartClockTimer) return;
+  world.arm("aguja_reloj", ClockHand::kStartTimer, 1);
   world.destroy(this);
 }
 

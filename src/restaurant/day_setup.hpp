@@ -9,6 +9,7 @@ namespace restaurant {
 // Resets the day when the floor starts, then seats customers on its own timer 0.
 class InitLevel final : public engine::Object {
  public:
+  static constexpr int kSeatTimer = 0;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
   void write_vars(engine::ValueWriter& out) const override;
@@ -24,6 +25,7 @@ class InitLevel final : public engine::Object {
 // The day banner: shows the day number, then hands over to the let's-go banner.
 class DayBanner final : public engine::Object {
  public:
+  static constexpr int kLetsGoTimer = 0;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 };
@@ -36,6 +38,7 @@ class DayNumber final : public engine::Object {
 // Opens the day: the opening cue, the HUD slide-in, the first spawner tick and the clock.
 class LetsGo final : public engine::Object {
  public:
+  static constexpr int kStartClockTimer = 0;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
   void write_vars(engine::ValueWriter& out) const override;

@@ -39,7 +39,7 @@ void DishStation::on_tap(engine::World& world, double, double) {
 }
 
 void DishStation::on_timer(engine::World& world, int timer) {
-  if (timer != 0) return;
+  if (timer != kArrivalTimer) return;
   stand_waitress(world);
   pick_up(world);
 }

@@ -9,8 +9,7 @@ namespace restaurant {
 
 namespace {
 constexpr int kDrinkMachineDepth = 50;
-constexpr int kArrivalTimer = 0;
-constexpr int kShakeTimer = 1;
+constexpr int kShakeTimer = kSecondArrivalTimer;
 constexpr int kTicksPerCola = 170;
 constexpr int kTickGap = 2;
 // She only stands up when she really reached the machine's side.

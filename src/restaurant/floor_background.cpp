@@ -21,12 +21,12 @@ void FloorBackground::on_create(engine::World& world) {
 }
 
 void FloorBackground::on_timer(engine::World& world, int timer) {
-  if (timer == 0) audio::play_cue(world, "click");
+  if (timer == kClickTimer) audio::play_cue(world, "click");
 }
 
 void FloorBackground::on_tap(engine::World& world, double tap_x, double tap_y) {
   if (tap_y < kTopBandBottom || floor_taps_blocked(world)) return;
-  arm(0, 1);
+  arm(kClickTimer, 1);
   const int k = world.random().irandom(0, kColourCount - 1);
   const double colour = core::globals(world).colores[static_cast<size_t>(k)];
   world.ring_burst(tap_x, tap_y, engine::BurstSize::Large, static_cast<std::uint32_t>(colour));

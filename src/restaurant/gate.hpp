@@ -9,6 +9,7 @@ namespace restaurant {
 // The shop's restock panel, as the floor sees it: the shop sits above the floor, so the floor
 // owns the name both go by.
 inline constexpr std::string_view kRestockPanel = "cartel_comprar";
+inline constexpr int kRestockPanelCloseTimer = 0;  // fades it out, then it goes
 
 bool restock_panel_open(const engine::World& world);
 

@@ -10,6 +10,7 @@
 #include "core/saved_data.hpp"
 #include "core/scene_flow.hpp"
 #include "engine/world.hpp"
+#include "restaurant/day_setup.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/layout.hpp"
 
@@ -59,13 +60,13 @@ const AchievementRow* achievement_for(double nivel) {
 
 // Either result ends the day: no more customers, and an open restock panel closes uncharged.
 void end_the_day(engine::World& world) {
-  world.arm("init_level", 0, engine::kIdle);
+  world.arm("init_level", InitLevel::kSeatTimer, engine::kIdle);
 }
 
 void close_restock_panel(engine::World& world) {
   for (engine::Object* panel : world.all(kRestockPanel)) {
     panel->fade(1, 0, kPanelCloseSteps, engine::Ease::Linear);
-    panel->arm(0, kPanelCloseSteps);
+    panel->arm(kRestockPanelCloseTimer, kPanelCloseSteps);
   }
 }
 
@@ -100,7 +101,7 @@ int scene_after(double game_over, double nivel) {
 void LevelCompleted::on_create(engine::World& world) {
   end_the_day(world);
   move(kCompletedEnterX, kBannerY, kRestX, kBannerY, kCompletedSlideSteps, engine::Ease::QuartIn);
-  arm(1, 1);
+  arm(kApplauseTimer, 1);
   close_restock_panel(world);
 
   core::Globals& g = core::globals(world);
@@ -117,10 +118,10 @@ void LevelCompleted::on_create(engine::World& world) {
 }
 
 void LevelCompleted::on_timer(engine::World& world, int timer) {
-  if (timer == 1) {
+  if (timer == kApplauseTimer) {
     audio::play_cue(world, "aplausos");
     audio::stop_day_musics(world);
-  } else if (timer == 0) {
+  } else if (timer == kLeaveTimer) {
     slide_labels_down(world);
     core::ir_a_room(world, scene_after(game_over, core::globals(world).nivel));
   }
@@ -130,7 +131,7 @@ void LevelCompleted::on_tap(engine::World&, double, double) {
   // Only the banner at rest listens; its leaving moves it off the rest point by the next step.
   if (x != kRestX) return;
   move(kRestX, kBannerY, kCompletedLeaveX, kBannerY, kCompletedSlideSteps, engine::Ease::QuartOut);
-  arm(0, kCompletedSlideSteps);
+  arm(kLeaveTimer, kCompletedSlideSteps);
 }
 
 void LevelCompleted::write_vars(engine::ValueWriter& out) const {
@@ -143,14 +144,14 @@ void LevelFailed::on_create(engine::World& world) {
   audio::play_cue(world, "level_failed");
   end_the_day(world);
   move(kFailedEnterX, kBannerY, kRestX, kBannerY, kFailedSlideSteps, engine::Ease::QuartOut);
-  arm(0, kFailedMusicStopSteps);
+  arm(kStopMusicTimer, kFailedMusicStopSteps);
   close_restock_panel(world);
 }
 
 void LevelFailed::on_timer(engine::World& world, int timer) {
-  if (timer == 0) {
+  if (timer == kStopMusicTimer) {
     audio::stop_day_musics(world);
-  } else if (timer == 1) {
+  } else if (timer == kLeaveTimer) {
     slide_labels_down(world);
     core::ir_a_room(world, core::kRoomGame);
   }
@@ -159,7 +160,7 @@ void LevelFailed::on_timer(engine::World& world, int timer) {
 void LevelFailed::on_tap(engine::World&, double, double) {
   if (x != kRestX) return;
   move(kRestX, kBannerY, kFailedLeaveX, kBannerY, kFailedSlideSteps, engine::Ease::QuartIn);
-  arm(1, kFailedSlideSteps);
+  arm(kLeaveTimer, kFailedSlideSteps);
 }
 
 void register_result_banner_kinds(engine::KindRegistry& kinds) {

@@ -9,6 +9,8 @@ namespace restaurant {
 // on the banner at rest leads to the next scene.
 class LevelCompleted final : public engine::Object {
  public:
+  static constexpr int kLeaveTimer = 0;  // slid away: the next scene
+  static constexpr int kApplauseTimer = 1;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
   void on_tap(engine::World& world, double x, double y) override;
@@ -20,6 +22,8 @@ class LevelCompleted final : public engine::Object {
 // The day lost: nothing changes, and a tap on the banner at rest plays the same day again.
 class LevelFailed final : public engine::Object {
  public:
+  static constexpr int kStopMusicTimer = 0;
+  static constexpr int kLeaveTimer = 1;  // slid away: the day again
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
   void on_tap(engine::World& world, double x, double y) override;

@@ -25,7 +25,7 @@ void RisingPoints::on_create(engine::World&) {
   vspeed = kRiseSpeed;
   alfa = 1;
   counter = 0;
-  arm(0, kLifeSteps);
+  arm(kGoneTimer, kLifeSteps);
 }
 
 void RisingPoints::on_step(engine::World&) {
@@ -34,7 +34,7 @@ void RisingPoints::on_step(engine::World&) {
 }
 
 void RisingPoints::on_timer(engine::World& world, int timer) {
-  if (timer == 0) world.destroy(this);
+  if (timer == kGoneTimer) world.destroy(this);
 }
 
 void RisingPoints::on_draw_end(engine::World& world) {

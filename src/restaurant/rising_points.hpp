@@ -20,6 +20,7 @@ void float_points(engine::World& world, std::string_view kind, double x, double 
 // total do not block each other.
 class RisingPoints final : public engine::Object {
  public:
+  static constexpr int kGoneTimer = 0;
   void on_create(engine::World& world) override;
   void on_step(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;

@@ -14,7 +14,6 @@
 namespace restaurant {
 
 namespace {
-constexpr int kLeaveTimer = 3;
 constexpr int kLeaveAfterPaying = 45;
 constexpr int kSorryDelay = 30;
 
@@ -35,7 +34,7 @@ Point score_label_position(const engine::World& world) {
 
 void pay(engine::World& world, int table, const std::string& customer) {
   clear_tray(world);
-  world.arm(customer, kLeaveTimer, kLeaveAfterPaying);
+  world.arm(customer, Customer::kLeaveTimer, kLeaveAfterPaying);
   audio::ask_board(world, audio::BoardCue::kThankYou);
   const auto& t = kCustomerTables[static_cast<size_t>(table)];
   world.create("dinero" + std::to_string(table), t.money_x, t.money_y);
@@ -43,7 +42,7 @@ void pay(engine::World& world, int table, const std::string& customer) {
 
 // The tray stays as it is, for the next customer or the trash.
 void penalise(engine::World& world, int table, const std::string& customer) {
-  world.arm(customer, kLeaveTimer, 1);
+  world.arm(customer, Customer::kLeaveTimer, 1);
   const Point at = customer_position(world, table);
   world.create("cara_enfadada", at.x + 42, at.y - 100);
   audio::ask_board(world, audio::BoardCue::kSorry, kSorryDelay);

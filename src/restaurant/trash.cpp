@@ -27,7 +27,7 @@ void Trash::on_tap(engine::World& world, double, double) {
 }
 
 void Trash::on_timer(engine::World& world, int timer) {
-  if (timer != 0) return;
+  if (timer != kArrivalTimer) return;
   stand_waitress(world);
   clear_tray(world);
 }

@@ -24,15 +24,15 @@ void cancel_and_record(engine::World& world, engine::Object& target) {
   core::Globals& g = core::globals(world);
   if (g.ultimo_objeto > 0) {
     if (engine::Object* previous = world.get(static_cast<engine::ObjectId>(g.ultimo_objeto))) {
-      previous->arm(0, engine::kIdle);
+      previous->arm(kArrivalTimer, engine::kIdle);
     }
   }
   g.ultimo_objeto = static_cast<double>(target.id());
 }
 
 void arm_arrival(engine::Object& target, const WalkOrder& order, int steps) {
-  target.arm(0, steps);
-  if (order.arms_timer1_too) target.arm(1, steps);
+  target.arm(kArrivalTimer, steps);
+  if (order.arms_timer1_too) target.arm(kSecondArrivalTimer, steps);
 }
 }  // namespace
 

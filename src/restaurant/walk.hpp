@@ -10,6 +10,11 @@ inline constexpr std::string_view kStandingPose = "camarera_parada";
 inline constexpr std::string_view kWalkingPose = "camarera_izquierda";
 inline constexpr std::string_view kWalkingEyesDownPose = "camarera_izquierda_ojos_abajo";
 
+// A walk ends by running these timers of its target: every target's arrival, and the drink
+// machine's shake beside it.
+inline constexpr int kArrivalTimer = 0;
+inline constexpr int kSecondArrivalTimer = 1;
+
 // What a tapped floor target tells the waitress: where to stand, how to walk there and which of
 // the target's timers run its arrival.
 struct WalkOrder {

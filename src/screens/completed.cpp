@@ -17,13 +17,13 @@ void CompletedBanner::on_create(engine::World&) {
   xscale = 0;
   yscale = 0;
   scale(0, 0, 1, 1, 30, engine::Ease::Pop, 90);
-  arm(0, 105);
-  arm(1, 150);
+  arm(kApplauseTimer, 105);
+  arm(kLoopTimer, 150);
 }
 
 void CompletedBanner::on_timer(engine::World& world, int timer) {
-  if (timer == 0) audio::play_cue(world, kApplause, true);
-  if (timer == 1) bucle_ = 1;
+  if (timer == kApplauseTimer) audio::play_cue(world, kApplause, true);
+  if (timer == kLoopTimer) bucle_ = 1;
 }
 
 void CompletedBanner::on_step(engine::World&) {

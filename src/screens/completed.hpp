@@ -8,6 +8,8 @@ namespace screens {
 // The game-completed banner: pops in, starts the applause and then breathes.
 class CompletedBanner final : public engine::Object {
  public:
+  static constexpr int kApplauseTimer = 0;
+  static constexpr int kLoopTimer = 1;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
   void on_step(engine::World& world) override;

@@ -21,11 +21,11 @@ void Banknote::on_create(engine::World& world) {
   y = -100;
   // A drawn 0 would leave the timer idle and the note waiting for ever; every note should fly.
   const int wait = world.random().irandom(0, 420);
-  arm(0, wait > 0 ? wait : 1);
+  arm(kFallTimer, wait > 0 ? wait : 1);
 }
 
 void Banknote::on_timer(engine::World& world, int timer) {
-  if (timer == 0) follow_path(&path_, world.random().real(2, 5));
+  if (timer == kFallTimer) follow_path(&path_, world.random().real(2, 5));
 }
 
 }  // namespace screens

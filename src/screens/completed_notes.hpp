@@ -12,6 +12,7 @@ engine::Path banknote_path();
 // A banknote that waits above the scene for its own while, then loops the path for ever.
 class Banknote final : public engine::Object {
  public:
+  static constexpr int kFallTimer = 0;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 

@@ -15,11 +15,11 @@ int todays_new_dish(engine::World& world) {
 }  // namespace
 
 void NewRecipeStarter::on_create(engine::World&) {
-  arm(0, 60);
+  arm(kBannerTimer, 60);
 }
 
 void NewRecipeStarter::on_timer(engine::World& world, int timer) {
-  if (timer != 0) return;
+  if (timer != kBannerTimer) return;
   if (todays_new_dish(world) != 0) {
     world.create("cartel_new_recipe", kNewRecipeX, kNewRecipeY);
   } else {
@@ -30,24 +30,24 @@ void NewRecipeStarter::on_timer(engine::World& world, int timer) {
 void NewRecipeBanner::on_create(engine::World&) {
   scale(0.5, 0.5, 1, 1, 60, engine::Ease::Pop);
   fade(0, 1, 60, engine::Ease::Pop);
-  arm(2, 1);
-  arm(1, 17);
+  arm(kJingleTimer, 1);
+  arm(kCardTimer, 17);
 }
 
 void NewRecipeBanner::on_timer(engine::World& world, int timer) {
   switch (timer) {
-    case 0:
+    case kLeaveTimer:
       core::ir_a_room(world, core::kRoomGame);
       break;
-    case 1:
+    case kCardTimer:
       if (const int dish = todays_new_dish(world)) {
         world.create(recipe_card_kind(dish), kNewRecipeX, kNewRecipeY);
       }
       break;
-    case 2:
+    case kJingleTimer:
       audio::play_cue(world, "new_recipe");
       break;
-    case 3:
+    case kClickTimer:
       audio::play_cue(world, "click");
       break;
     default:
@@ -58,9 +58,9 @@ void NewRecipeBanner::on_timer(engine::World& world, int timer) {
 void NewRecipeBanner::on_tap(engine::World& world, double, double) {
   // Still growing: the player has not seen it yet.
   if (xscale < 1) return;
-  arm(3, 1);
+  arm(kClickTimer, 1);
   scale(1, 1, 0, 0, 40, engine::Ease::ExpoOut);
-  arm(0, 45);
+  arm(kLeaveTimer, 45);
   if (const int dish = todays_new_dish(world)) {
     for (engine::Object* card : world.all(recipe_card_kind(dish))) {
       card->fade(1, 0, 40, engine::Ease::ExpoOut);

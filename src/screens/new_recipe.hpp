@@ -17,6 +17,7 @@ inline std::string recipe_card_kind(int dish) {
 // when the day brings no new dish.
 class NewRecipeStarter final : public engine::Object {
  public:
+  static constexpr int kBannerTimer = 0;
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
 };
@@ -24,6 +25,10 @@ class NewRecipeStarter final : public engine::Object {
 // The banner announcing the new dish; a tap once it has grown sends the player to the floor.
 class NewRecipeBanner final : public engine::Object {
  public:
+  static constexpr int kLeaveTimer = 0;  // shrunk away: the floor
+  static constexpr int kCardTimer = 1;
+  static constexpr int kJingleTimer = 2;
+  static constexpr int kClickTimer = 3;
   // Timer 0 leaves for the floor, 1 brings the card, 2 and 3 are the cues.
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.hpp"
+#include "restaurant/gate.hpp"
 
 namespace shop {
 
@@ -9,7 +10,7 @@ namespace shop {
 class RestockPanel final : public engine::Object {
  public:
   // Timer 0 closes the panel, 1 sparkles after a purchase, 2 lays out the controls.
-  static constexpr int kCloseTimer = 0;
+  static constexpr int kCloseTimer = restaurant::kRestockPanelCloseTimer;
   static constexpr int kSparkleTimer = 1;
   static constexpr int kLayoutTimer = 2;
 

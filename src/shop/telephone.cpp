@@ -12,12 +12,12 @@ void Telephone::on_tap(engine::World& world, double, double) {
   if (world.exists(kPanel) || world.exists("level_failed") || world.exists("level_completed")) {
     return;
   }
-  arm(0, 1);
+  arm(kRingTimer, 1);
   world.create(kPanel, kPanelX, kPanelY);
 }
 
 void Telephone::on_timer(engine::World& world, int timer) {
-  if (timer == 0) audio::play_cue(world, "riiiiing");
+  if (timer == kRingTimer) audio::play_cue(world, "riiiiing");
 }
 
 }  // namespace shop
