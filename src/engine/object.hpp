@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -114,5 +115,13 @@ class Object {
   double path_speed_ = 0;
   double path_distance_ = 0;
 };
+
+// An object as the class its kind was registered with. The caller names the class; debug builds
+// check that it is right, release builds trust it.
+template <class T>
+T* object_cast(Object* object) {
+  assert(object == nullptr || dynamic_cast<T*>(object) != nullptr);
+  return static_cast<T*>(object);
+}
 
 }  // namespace engine

@@ -68,7 +68,7 @@ class World {
   Object* create(std::string_view kind, double x, double y);
   template <class T>
   T* create_as(std::string_view kind, double x, double y) {
-    return static_cast<T*>(create(kind, x, y));
+    return object_cast<T>(create(kind, x, y));
   }
   // Gone at once for lookups and existence tests; its memory goes at the end of the step.
   void destroy(Object* object);
@@ -76,12 +76,12 @@ class World {
   Object* get(ObjectId id) const;
   template <class T>
   T* get_as(ObjectId id) const {
-    return static_cast<T*>(get(id));
+    return object_cast<T>(get(id));
   }
   Object* first(std::string_view kind) const;
   template <class T>
   T* first_as(std::string_view kind) const {
-    return static_cast<T*>(first(kind));
+    return object_cast<T>(first(kind));
   }
   bool exists(std::string_view kind) const { return first(kind) != nullptr; }
   std::vector<Object*> all(std::string_view kind) const;

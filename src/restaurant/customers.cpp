@@ -86,7 +86,7 @@ void Customer::on_create(engine::World&) {
 void Customer::on_timer(engine::World& world, int timer) {
   switch (timer) {
     case kServeTimer:
-      serve_check(world, table_);
+      serve_check(world, *this);
       break;
     case kArriveTimer:
       arrive(world);

@@ -21,29 +21,23 @@ struct Point {
   double x, y;
 };
 
-Point customer_position(const engine::World& world, int table) {
-  if (const engine::Object* c = world.first("cliente" + std::to_string(table))) return {c->x, c->y};
-  const auto& t = kCustomerTables[static_cast<size_t>(table)];
-  return {t.x, t.y};
-}
-
 Point score_label_position(const engine::World& world) {
   if (const engine::Object* label = world.first("label_score")) return {label->x, label->y};
   return {kLabelScoreX, kLabelShownY};
 }
 
-void pay(engine::World& world, int table, const std::string& customer) {
+void pay(engine::World& world, Customer& customer) {
   clear_tray(world);
-  world.arm(customer, Customer::kLeaveTimer, kLeaveAfterPaying);
+  customer.arm(Customer::kLeaveTimer, kLeaveAfterPaying);
   audio::ask_board(world, audio::BoardCue::kThankYou);
-  const auto& t = kCustomerTables[static_cast<size_t>(table)];
-  world.create("dinero" + std::to_string(table), t.money_x, t.money_y);
+  const auto& t = kCustomerTables[static_cast<size_t>(customer.table())];
+  world.create(t.money, t.money_x, t.money_y);
 }
 
 // The tray stays as it is, for the next customer or the trash.
-void penalise(engine::World& world, int table, const std::string& customer) {
-  world.arm(customer, Customer::kLeaveTimer, 1);
-  const Point at = customer_position(world, table);
+void penalise(engine::World& world, Customer& customer) {
+  customer.arm(Customer::kLeaveTimer, 1);
+  const Point at{customer.x, customer.y};
   world.create("cara_enfadada", at.x + 42, at.y - 100);
   audio::ask_board(world, audio::BoardCue::kSorry, kSorryDelay);
   const double penalty = -5.0 * world.random().irandom(1, 5);
@@ -56,14 +50,13 @@ void penalise(engine::World& world, int table, const std::string& customer) {
 }
 }  // namespace
 
-void serve_check(engine::World& world, int table) {
+void serve_check(engine::World& world, Customer& customer) {
   stand_waitress(world);
   if (tray_is_empty(world)) return;
-  const std::string customer = "cliente" + std::to_string(table);
-  if (order_matches_tray(world, table)) {
-    pay(world, table, customer);
+  if (order_matches_tray(world, customer.table())) {
+    pay(world, customer);
   } else {
-    penalise(world, table, customer);
+    penalise(world, customer);
   }
 }
 

@@ -4,8 +4,10 @@
 
 namespace restaurant {
 
-// Runs when the waitress reaches customer `table` (the customer's timer 0): compares the tray
-// with the order and pays or penalises.
-void serve_check(engine::World& world, int table);
+class Customer;
+
+// Runs when the waitress reaches a customer (its serve timer): compares the tray with the
+// customer's order and pays or penalises.
+void serve_check(engine::World& world, Customer& customer);
 
 }  // namespace restaurant

@@ -50,6 +50,14 @@ class ObjectTest : public ::testing::Test {
   testing_support::BareWorld bare;
 };
 
+TEST_F(ObjectTest, TypedLookUpsGiveTheRegisteredClassAndDebugBuildsRefuseAnother) {
+  auto* box = bare.world->create_as<Tappable>("box", 1, 1);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(bare.world->get_as<Tappable>(box->id()), box);
+  EXPECT_EQ(bare.world->first_as<Sweeper>("sweeper"), nullptr);  // none of that kind lives
+  EXPECT_DEBUG_DEATH(bare.world->get_as<Sweeper>(box->id()), "dynamic_cast");
+}
+
 TEST_F(ObjectTest, TapReachesEveryActiveObjectUnderThePointHiddenOnesIncluded) {
   auto* a = bare.world->create_as<Tappable>("box", 50, 50);
   auto* b = bare.world->create_as<Tappable>("box", 55, 50);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "restaurant/customers.hpp"
 #include "restaurant/object_vars.hpp"
 #include "restaurant/serving.hpp"
 #include "support/game_world.hpp"
@@ -49,7 +50,10 @@ class ServingTest : public ::testing::Test {
     for (int slot = 0; slot < 3; ++slot)
       game().find("servido" + std::to_string(slot))->visible = true;
   }
-  void serve() { restaurant::serve_check(game().world(), kTable); }
+  void serve() {
+    restaurant::serve_check(game().world(), *game().world().first_as<restaurant::Customer>(
+                                                "cliente" + std::to_string(kTable)));
+  }
   double paid_so_far() { return game().g().score + game().g().nuevos_puntos; }
 
   std::unique_ptr<GameWorld> owned_;
