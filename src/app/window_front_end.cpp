@@ -7,6 +7,7 @@
 #include "app/front_ends.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/window_setup.hpp"
+#include "audio/sounds.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -179,7 +180,7 @@ int play_in_window(const Options& options) {
   SDL_DisableScreenSaver();
 
   const auto roots = data_roots();
-  const auto audio = sdl::open_audio(sound_dir(roots, log), log);
+  const auto audio = sdl::open_audio(sound_dir(roots, log), log, audio::mix_groups());
   sdl::SdlDevice device;
   Session session(settings_from(options), audio.get(), &device, &log);
   session.boot();

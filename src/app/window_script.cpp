@@ -7,6 +7,7 @@
 #include "app/paint/graphics.hpp"
 #include "app/script.hpp"
 #include "app/window_setup.hpp"
+#include "audio/sounds.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -53,7 +54,7 @@ int run_window_script(const Options& options) {
   }
 
   const auto roots = data_roots();
-  const auto audio = sdl::open_audio(sound_dir(roots, log), log);
+  const auto audio = sdl::open_audio(sound_dir(roots, log), log, audio::mix_groups());
   // A scripted run never opens a browser at the store page.
   platform::headless::QuietDevice device;
   Session session(settings_from(options), audio.get(), &device, &log);

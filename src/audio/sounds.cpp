@@ -13,6 +13,18 @@ constexpr SoundLength kLengths[] = {
     {"", 0}};
 }  // namespace
 
+platform::MixGroups mix_groups() {
+  platform::MixGroups groups;
+  for (std::string_view stem : kSoundStems) groups[std::string(stem)] = platform::MixGroup::Effect;
+  for (const char* music : {"bg", "bg2", "bg3", "bg4", "musica_menu", "maquina"}) {
+    groups[music] = platform::MixGroup::Music;
+  }
+  for (const char* voice : {"thankyou", "sorry", "hello", "hey", "bye_chica", "bye_chico"}) {
+    groups[voice] = platform::MixGroup::Voice;
+  }
+  return groups;
+}
+
 std::unordered_map<std::string, int> sound_lengths_in_steps() {
   std::unordered_map<std::string, int> lengths;
   for (const auto& s : kLengths) {

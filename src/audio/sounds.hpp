@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/mix_group.hpp"
+
 namespace audio {
 
 // Every sound of the game, by stem.
@@ -19,6 +21,9 @@ inline constexpr std::array<std::string_view, 22> kSoundStems{
     "new_recipe"};
 
 inline constexpr int kSampleRate = 44100;
+
+// Which mixer group each sound plays in.
+platform::MixGroups mix_groups();
 
 // Each sound's length in steps, from the generated assets.
 std::unordered_map<std::string, int> sound_lengths_in_steps();

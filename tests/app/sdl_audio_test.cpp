@@ -47,7 +47,7 @@ class SdlAudioTest : public ::testing::Test {
     fs::create_directories(dir);
     write_wav(dir / "hello.wav");
     write_wav(dir / "bg.wav");
-    audio = platform::sdl::open_audio(dir, log);
+    audio = platform::sdl::open_audio(dir, log, {});
     if (!dynamic_cast<platform::sdl::SdlAudio*>(audio.get())) GTEST_SKIP() << "no dummy audio";
     // SDL_mixer marks a paused channel with the time it paused, and time 0 reads as not paused:
     // let SDL's clock, started just now, get past its first millisecond.
@@ -97,7 +97,7 @@ TEST_F(SdlAudioTest, AMissingSoundIsSaidOnceAndSkipped) {
 TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAfterOneLine) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   platform::headless::StreamLog log(false);
-  const auto audio = platform::sdl::open_audio("/nonexistent", log);
+  const auto audio = platform::sdl::open_audio("/nonexistent", log, {});
   EXPECT_TRUE(dynamic_cast<platform::headless::SilentAudio*>(audio.get()));
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0].rfind("no audio device: running silent (", 0), 0u) << log.lines[0];

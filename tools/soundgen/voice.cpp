@@ -15,8 +15,10 @@ SpokenLine speak(const VoiceLine& line, bool allow_espeak) {
                                          std::to_string(line.words_per_minute),
                                          "-p",
                                          std::to_string(line.espeak_pitch),
+                                         "-m",
                                          "--stdout",
-                                         line.text};
+                                         std::string("<speak><prosody range=\"") + line.intonation +
+                                             "\">" + line.text + "</prosody></speak>"};
   std::string error;
   if (const auto bytes = capture_stdout(args, error)) {
     if (const auto wav = decode_wav(*bytes, error)) {

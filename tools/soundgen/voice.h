@@ -24,6 +24,9 @@ struct VoiceLine {
   int espeak_pitch;    // 0..99
   double pitch_shift;  // applied while resampling; > 1 is brighter and a touch quicker
   bool female;
+  // How far the melody of the line moves (SSML prosody range: "medium", "high", "x-high"): a
+  // wide range sounds friendly, a narrow one flat.
+  const char* intonation;
   std::vector<Syllable> fallback;
 };
 

@@ -1,11 +1,14 @@
 #include "platform/sdl/sdl_audio.hpp"
 
+#include <cmath>
+
 #include "platform/headless/headless.hpp"
+#include "platform/sdl/mix_levels.hpp"
 
 namespace platform::sdl {
 
-SdlAudio::SdlAudio(std::filesystem::path sound_dir, Log& log)
-    : sound_dir_(std::move(sound_dir)), log_(log) {
+SdlAudio::SdlAudio(std::filesystem::path sound_dir, Log& log, MixGroups groups)
+    : sound_dir_(std::move(sound_dir)), log_(log), groups_(std::move(groups)) {
   Mix_AllocateChannels(kChannels);
 }
 
@@ -23,8 +26,21 @@ Mix_Chunk* SdlAudio::chunk(const std::string& stem) {
   ChunkPtr loaded(Mix_LoadWAV(file.string().c_str()));
   if (!loaded) {
     log_.line("cannot load sound " + file.string() + " (" + Mix_GetError() + "): it stays silent");
+  } else {
+    level(stem, *loaded);
   }
   return chunks_.emplace(stem, std::move(loaded)).first->second.get();
+}
+
+void SdlAudio::level(const std::string& stem, Mix_Chunk& chunk) const {
+  const auto it = groups_.find(stem);
+  const MixGroup group = it == groups_.end() ? MixGroup::Effect : it->second;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return;
+  const double gain = level_gain(reinterpret_cast<const std::int16_t*>(chunk.abuf),
+                                 chunk.alen / sizeof(std::int16_t), channels, rate, group);
+  Mix_VolumeChunk(&chunk, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::play(const std::string& stem, bool loop) {
@@ -58,7 +74,8 @@ void SdlAudio::set_paused(bool paused) {
   }
 }
 
-std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log) {
+std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log,
+                                  MixGroups groups) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.line(std::string("no audio device: running silent (") + SDL_GetError() + ")");
     return std::make_unique<headless::SilentAudio>();
@@ -68,7 +85,7 @@ std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& l
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<headless::SilentAudio>();
   }
-  return std::make_unique<SdlAudio>(sound_dir, log);
+  return std::make_unique<SdlAudio>(sound_dir, log, std::move(groups));
 }
 
 }  // namespace platform::sdl

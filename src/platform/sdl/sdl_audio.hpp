@@ -7,6 +7,7 @@
 
 #include "platform/audio.hpp"
 #include "platform/log.hpp"
+#include "platform/mix_group.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace platform::sdl {
@@ -27,7 +28,7 @@ class SdlAudio final : public Audio {
   static constexpr int kFrequency = 44100;
 
   // Use open_audio(): this expects the mixer to be open already and closes it when done.
-  SdlAudio(std::filesystem::path sound_dir, Log& log);
+  SdlAudio(std::filesystem::path sound_dir, Log& log, MixGroups groups);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -39,15 +40,19 @@ class SdlAudio final : public Audio {
  private:
   // Null, said once, when the file is missing or unreadable.
   Mix_Chunk* chunk(const std::string& stem);
+  // Sets a freshly loaded sound's volume for its group (a sound of no group counts as an effect).
+  void level(const std::string& stem, Mix_Chunk& chunk) const;
 
   std::filesystem::path sound_dir_;
   Log& log_;
+  MixGroups groups_;
   std::unordered_map<std::string, ChunkPtr> chunks_;  // a null entry: tried and failed
   bool paused_ = false;
   bool said_busy_ = false;
 };
 
 // The sound device if there is one, else a silent stand-in, after one line saying why.
-std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log);
+std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log,
+                                  MixGroups groups);
 
 }  // namespace platform::sdl
