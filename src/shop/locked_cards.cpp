@@ -11,17 +11,27 @@ namespace shop {
 
 namespace {
 constexpr int kFirstLockable = 4;  // dishes 1..3 are there from day 1
+constexpr double kFullBasket = 3;
+constexpr double kPlusX = 41, kPlusY = 4;  // where the item's picture has its '+'
 
 class LockedCards final : public engine::Dresser {
  public:
   explicit LockedCards(const engine::SpriteCatalogue& sprites)
-      : card_(sprites.find("comprar_bloqueado")) {}
+      : card_(sprites.find("comprar_bloqueado")), full_(sprites.find("comprar_lleno")) {}
 
   void dress(const engine::World& world, engine::Dressing& out) const override {
     // The items come 10 steps after the panel; the locked cards come with them.
     const engine::Object* first = world.first("comprar_comida1");
     if (!first || !first->active() || !world.exists("cartel_comprar")) return;
-    const double day = core::globals(world).nivel;
+    const core::Globals& g = core::globals(world);
+    const double day = g.nivel;
+    // A full basket takes no more: its '+' gives way to a tick.
+    for (int dish = 1; dish <= kRestockDishes; ++dish) {
+      const ItemRow& row = item_row(dish);
+      if (day < row.day || g.compra[static_cast<size_t>(dish)] < kFullBasket) continue;
+      out.add(kIndicatorDepth,
+              {full_, 0, row.x + kPlusX, row.y + kPlusY, 1, 1, 0, first->alpha, 0xFFFFFF});
+    }
     for (int dish = kFirstLockable; dish <= kRestockDishes; ++dish) {
       const ItemRow& row = item_row(dish);
       if (day >= row.day) continue;
@@ -31,7 +41,7 @@ class LockedCards final : public engine::Dresser {
   }
 
  private:
-  engine::SpriteId card_;
+  engine::SpriteId card_, full_;
 };
 }  // namespace
 

@@ -90,6 +90,20 @@ TEST(FloorDressing, LockedCardsFillThePanelUntilEachDishIsUnlocked) {
   }
 }
 
+TEST(FloorDressing, AFullBasketShowsATickInsteadOfItsPlus) {
+  GameWorld game;
+  open_day(game, 1);
+  game.g().total_comida[2] = 1;  // dish 2 can take two more portions
+  game.tap(*game.find("telefono"));
+  game.step(15);
+  EXPECT_EQ(drawn_of(game.world(), "comprar_lleno").size(), 2u);  // dishes 1 and 3
+  for (int i = 0; i < 2; ++i) {
+    game.tap(*game.find("comprar_comida2"));
+    game.step();
+  }
+  EXPECT_EQ(drawn_of(game.world(), "comprar_lleno").size(), 3u);
+}
+
 TEST(FloorDressing, TheGuideHandShowsOnlyOnDayOneBeforeAnyWin) {
   struct Case {
     int day;

@@ -107,3 +107,13 @@ def candado(d, frame, ctx):
 
 
 SPRITES["candado"] = candado
+
+
+def comprar_lleno(d, frame, ctx):
+    """Over a restock item's '+' once its basket is full: a calm tick."""
+    d.circle(15, 15, 14, fill=d.ball("#b8bcc2", 0.2), stroke=OUT, sw=2.2)
+    d.path("M8 15 L13 20 L22 10", fill="none", stroke=OUT, sw=5)
+    d.path("M8 15 L13 20 L22 10", fill="none", stroke="#ffffff", sw=2.8)
+
+
+SPRITES["comprar_lleno"] = comprar_lleno
