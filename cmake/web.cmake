@@ -13,6 +13,10 @@ foreach(required TRAYRUSH_WEB_LIBS TRAYRUSH_WEB_SOUNDS)
   endif()
 endforeach()
 
+# Optimised links run emscripten's JavaScript tools, which need Debian's node modules; set here
+# too so that a plain ninja in the build folder links.
+set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs)
+
 # Nothing but the game itself runs in the browser.
 set(TRAYRUSH_TESTS OFF)
 set(TRAYRUSH_BENCH OFF)
