@@ -1,6 +1,7 @@
 #include "support/autoplay.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -34,9 +35,32 @@ void Autoplay::refresh() {
 }
 
 void Autoplay::step(long n) {
-  for (long i = 0; i < n; ++i) world_.step();
-  steps_ += n;
+  long unwritten = 0;
+  for (long i = 0; i < n; ++i) {
+    world_.step();
+    ++steps_;
+    ++unwritten;
+    if (script_ && dump_every_ > 0 && steps_ % dump_every_ == 0) {
+      *script_ << "step " << unwritten << "\ndump\n";
+      unwritten = 0;
+    }
+  }
+  if (script_ && unwritten > 0) *script_ << "step " << unwritten << '\n';
   refresh();
+}
+
+namespace {
+// Shortest text that reads back as the same double.
+std::string exact(double v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  return std::string(text, end);
+}
+}  // namespace
+
+void Autoplay::tap(double x, double y) {
+  world_.queue_tap(x, y);
+  if (script_) *script_ << "tap " << exact(x) << ' ' << exact(y) << '\n';
 }
 
 const Autoplay::Json* Autoplay::object(const std::string& kind) const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ class Autoplay {
   // got there.
   bool play_to_the_end(long step_budget);
 
+  // Writes every step and tap as a script line, so that the game can be replayed through
+  // `--script` with the same seed.
+  void record_to(std::ostream& script) { script_ = &script; }
+  // Adds a `dump` line to the recorded script every `steps` steps.
+  void dump_every(long steps) { dump_every_ = steps; }
+
   int days_won() const { return days_won_; }
   int days_lost() const { return days_lost_; }
   long steps() const { return steps_; }
@@ -30,7 +37,7 @@ class Autoplay {
 
   void refresh();
   void step(long n = 1);
-  void tap(double x, double y) { world_.queue_tap(x, y); }
+  void tap(double x, double y);
   bool tap_object(const Json* object);
   const Json* object(const std::string& kind) const;
   std::vector<const Json*> objects(const std::string& prefix) const;
@@ -53,6 +60,8 @@ class Autoplay {
   int days_won_ = 0;
   int days_lost_ = 0;
   std::optional<int> banner_seen_;
+  std::ostream* script_ = nullptr;
+  long dump_every_ = 0;
 };
 
 }  // namespace testing_support

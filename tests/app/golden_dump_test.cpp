@@ -1,0 +1,80 @@
+// The same seed and script give the same dumps, byte for byte, as the recorded ones: a change
+// meant to be invisible (speed, layout) must not move a single byte. After a change of the
+// game's behaviour that is meant, script/golden rewrites the expected files.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/game_world.hpp"
+
+namespace {
+
+const std::filesystem::path kGolden = std::filesystem::path(TRAYRUSH_FIXTURES) / "golden";
+
+std::string text_of(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string args_of(const std::string& script) {
+  std::istringstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("# args: ", 0) == 0) return line.substr(8);
+  }
+  return {};
+}
+
+std::string output_of(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 65536> buffer;
+  size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  ::pclose(pipe);
+  return out;
+}
+
+// Where two outputs first part, with a little of each, so that a failure says what moved.
+std::string first_difference(const std::string& want, const std::string& got) {
+  size_t i = 0;
+  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+  const size_t from = i < 80 ? 0 : i - 80;
+  const size_t line = static_cast<size_t>(std::count(want.begin(), want.begin() + i, '\n')) + 1;
+  return "dump line " + std::to_string(line) + ", byte " + std::to_string(i) + "\n  want ..." +
+         want.substr(from, 200) + "\n  got  ..." + got.substr(from, 200);
+}
+
+class GoldenDumpTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenDumpTest, SameScriptGivesTheRecordedDumps) {
+  const auto script = kGolden / (GetParam() + ".script");
+  testing_support::TempDir dir;
+  const std::string command = std::string(TRAYRUSH_BINARY) + " --headless --script " +
+                              script.string() + " " + args_of(text_of(script)) + " --data-dir " +
+                              dir.path().string() + " 2>/dev/null";
+  const auto full = kGolden / (GetParam() + ".dumps");
+  if (std::filesystem::exists(full)) {
+    const std::string want = text_of(full);
+    const std::string got = output_of(command);
+    EXPECT_TRUE(want == got) << first_difference(want, got);
+  } else {
+    const std::string want = text_of(kGolden / (GetParam() + ".sha256"));
+    EXPECT_EQ(want, output_of(command + " | sha256sum | cut -d' ' -f1"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenDumpTest,
+                         ::testing::Values("menu", "pause", "day5", "day20", "whole_game"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
