@@ -13,7 +13,7 @@ KindId KindRegistry::add(KindInfo info) {
 }
 
 KindId KindRegistry::find(std::string_view name) const {
-  const auto it = by_name_.find(std::string(name));
+  const auto it = by_name_.find(name);
   return it == by_name_.end() ? -1 : it->second;
 }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/name_map.hpp"
 #include "engine/object.hpp"
 
 namespace engine {
@@ -34,13 +34,14 @@ class KindRegistry {
     return add(KindInfo{std::move(name), std::move(sprite), depth,
                         [index] { return std::make_unique<T>(index); }});
   }
+  // -1 when no kind has the name.
   KindId find(std::string_view name) const;
   const KindInfo& info(KindId id) const { return kinds_.at(static_cast<size_t>(id)); }
   size_t size() const { return kinds_.size(); }
 
  private:
   std::vector<KindInfo> kinds_;
-  std::unordered_map<std::string, KindId> by_name_;
+  NameMap<KindId> by_name_;
 };
 
 }  // namespace engine

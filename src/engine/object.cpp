@@ -15,6 +15,11 @@ void Object::arm(int timer, int steps) {
   if (timer < 0 || timer >= kTimerCount) return;
   const auto k = static_cast<size_t>(timer);
   timers_[k] = steps > 0 ? steps : kIdle;
+  if (steps > 0) {
+    armed_mask_ = static_cast<std::uint16_t>(armed_mask_ | (1u << k));
+  } else {
+    armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));
+  }
   armed_in_timer_phase_[k] = world_->phase() == World::Phase::Timers ? world_->steps() : 0;
 }
 
@@ -55,10 +60,12 @@ void Object::start_tween(const Tween& tween) {
     t.done = t.steps;
     apply(t);  // a zero-length change lands at once
     running_[static_cast<size_t>(t.kind)].reset();
+    running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << static_cast<int>(t.kind)));
     return;
   }
   apply(t);
   running_[static_cast<size_t>(t.kind)] = t;
+  running_mask_ = static_cast<std::uint8_t>(running_mask_ | (1u << static_cast<int>(t.kind)));
 }
 
 void Object::apply(const Tween& t) {
@@ -81,27 +88,41 @@ void Object::apply(const Tween& t) {
 }
 
 void Object::advance_tweens() {
-  for (auto& slot : running_) {
+  for (int k = 0; k < kTweenKinds && running_mask_; ++k) {
+    auto& slot = running_[static_cast<size_t>(k)];
     if (!slot) continue;
     ++slot->done;
     apply(*slot);
-    if (slot->finished()) slot.reset();
+    if (slot->finished()) {
+      slot.reset();
+      running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << k));
+    }
   }
-  // Delayed requests count down only while the object is active, and always start when due.
-  std::vector<Tween> due;
+  if (delayed_.empty()) return;
+  // Delayed requests count down only while the object is active, and always start when due, in
+  // the order they were made. A request made by a start is not due before the next step.
+  size_t due = 0;
   for (auto& t : delayed_) {
-    if (--t.delay <= 0) due.push_back(t);
+    if (--t.delay <= 0) ++due;
+  }
+  if (due == 0) return;
+  std::vector<Tween> starting;
+  starting.reserve(due);
+  for (const auto& t : delayed_) {
+    if (t.delay <= 0) starting.push_back(t);
   }
   std::erase_if(delayed_, [](const Tween& t) { return t.delay <= 0; });
-  for (const auto& t : due) start_tween(t);
+  for (const auto& t : starting) start_tween(t);
 }
 
 void Object::run_timers(World& world, std::uint64_t step) {
-  for (int k = 0; k < kTimerCount && alive_ && active_; ++k) {
+  // The mask is read afresh for each timer: a handler may arm or stop the others.
+  for (int k = 0; k < kTimerCount && armed_mask_ >> k && alive_ && active_; ++k) {
     const auto i = static_cast<size_t>(k);
-    if (timers_[i] <= 0 || armed_in_timer_phase_[i] == step) continue;
+    if (!(armed_mask_ & (1u << k)) || armed_in_timer_phase_[i] == step) continue;
     if (--timers_[i] == 0) {
       timers_[i] = kIdle;
+      armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));
       on_timer(world, k);
     }
   }
@@ -132,6 +153,14 @@ void Object::follow_path(const Path* path, double speed) {
   path_speed_ = speed;
   path_distance_ = 0;
   if (path_ && !path_->points.empty()) std::tie(x, y) = path_->point_at(0);
+}
+
+bool Object::still() const {
+  if (hspeed != 0 || vspeed != 0 || gravity != 0 || path_) return false;
+  if (frame_speed == 0) return true;
+  // One frame shown at 0 with a whole speed stays at 0.
+  return frame == 0 && frame_speed > 0 && frame_speed == std::floor(frame_speed) &&
+         frame_count() <= 1;
 }
 
 void Object::advance_motion() {

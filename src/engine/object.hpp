@@ -95,6 +95,10 @@ class Object {
   void run_timers(World& world, std::uint64_t step);
   void advance_timeline();
   void advance_motion();
+  // What the step's phases have to do for this object, known without visiting its slots.
+  bool has_tweens() const { return running_mask_ != 0 || !delayed_.empty(); }
+  bool has_timer_work() const { return armed_mask_ != 0 || timeline_ != nullptr; }
+  bool still() const;
 
   World* world_ = nullptr;
   ObjectId id_ = kNoObject;
@@ -106,7 +110,9 @@ class Object {
   // Step in which each timer was armed from inside the timer phase, so that it does not also
   // count down in that same phase.
   std::array<std::uint64_t, kTimerCount> armed_in_timer_phase_{};
+  std::uint16_t armed_mask_ = 0;  // bit k: timer k counts down
   std::array<std::optional<Tween>, kTweenKinds> running_{};
+  std::uint8_t running_mask_ = 0;  // bit k: a tween of kind k runs
   std::vector<Tween> delayed_;
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;

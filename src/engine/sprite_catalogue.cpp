@@ -10,7 +10,7 @@ SpriteId SpriteCatalogue::add(SpriteInfo info) {
 }
 
 SpriteId SpriteCatalogue::find(std::string_view name) const {
-  const auto it = by_name_.find(std::string(name));
+  const auto it = by_name_.find(name);
   return it == by_name_.end() ? kNoSprite : it->second;
 }
 

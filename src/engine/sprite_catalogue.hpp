@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/name_map.hpp"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ class SpriteCatalogue {
 
  private:
   std::vector<SpriteInfo> sprites_;
-  std::unordered_map<std::string, SpriteId> by_name_;
+  NameMap<SpriteId> by_name_;
 };
 
 }  // namespace engine

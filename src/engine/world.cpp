@@ -11,15 +11,16 @@ World::World(WorldSetup setup)
       scenes_(setup.scenes),
       platform_(setup.platform),
       sounds_(std::move(setup.sound_lengths)),
-      random_(setup.seed) {}
+      random_(setup.seed),
+      by_kind_(kinds_ ? kinds_->size() : 0),
+      live_(kinds_ ? kinds_->size() : 0, 0) {}
 
 World::~World() = default;
 
 // ---------------------------------------------------------------- objects
 
 Object* World::create(std::string_view kind, double x, double y) {
-  const KindId id = kinds_->find(kind);
-  if (id < 0) throw std::invalid_argument("unknown kind: " + std::string(kind));
+  const KindId id = this->kind(kind);
   const auto& info = kinds_->info(id);
   auto object = info.make();
   object->world_ = this;
@@ -32,6 +33,8 @@ Object* World::create(std::string_view kind, double x, double y) {
   Object* raw = object.get();
   objects_.push_back(std::move(object));
   by_id_.emplace(raw->id_, raw);
+  by_kind_[static_cast<size_t>(id)].push_back(raw);
+  ++live_[static_cast<size_t>(id)];
   raw->on_create(*this);
   return raw;
 }
@@ -40,11 +43,21 @@ void World::destroy(Object* object) {
   if (!object || !object->alive_) return;
   object->alive_ = false;
   by_id_.erase(object->id_);
+  if (--live_[static_cast<size_t>(object->kind_)] + 1 ==
+      static_cast<int>(by_kind_[static_cast<size_t>(object->kind_)].size())) {
+    kinds_with_dead_.push_back(object->kind_);  // its first death this step
+  }
   any_dead_ = true;
 }
 
-void World::destroy(std::string_view kind) {
-  for (Object* o : all(kind)) destroy(o);
+void World::destroy(KindId kind) {
+  each(kind, [this](Object& o) { destroy(&o); });
+}
+
+KindId World::kind(std::string_view name) const {
+  const KindId id = kinds_->find(name);
+  if (id < 0) throw std::invalid_argument("unknown kind: " + std::string(name));
+  return id;
 }
 
 Object* World::get(ObjectId id) const {
@@ -52,20 +65,17 @@ Object* World::get(ObjectId id) const {
   return it == by_id_.end() ? nullptr : it->second;
 }
 
-Object* World::first(std::string_view kind) const {
-  const KindId id = kinds_->find(kind);
-  for (const auto& o : objects_) {
-    if (o->alive_ && o->kind_ == id) return o.get();
+Object* World::first(KindId kind) const {
+  if (live_[static_cast<size_t>(kind)] == 0) return nullptr;
+  for (Object* o : by_kind_[static_cast<size_t>(kind)]) {
+    if (o->alive_) return o;
   }
   return nullptr;
 }
 
 std::vector<Object*> World::all(std::string_view kind) const {
-  const KindId id = kinds_->find(kind);
   std::vector<Object*> out;
-  for (const auto& o : objects_) {
-    if (o->alive_ && o->kind_ == id) out.push_back(o.get());
-  }
+  each(kind, [&](Object& o) { out.push_back(&o); });
   return out;
 }
 
@@ -77,8 +87,8 @@ std::vector<Object*> World::all() const {
   return out;
 }
 
-void World::arm(std::string_view kind, int timer, int steps) {
-  for (Object* o : all(kind)) o->arm(timer, steps);
+void World::arm(KindId kind, int timer, int steps) {
+  each(kind, [&](Object& o) { o.arm(timer, steps); });
 }
 
 // ---------------------------------------------------------------- activation
@@ -87,8 +97,8 @@ void World::deactivate_all() {
   for (auto& o : objects_) o->active_ = false;
 }
 
-void World::activate(std::string_view kind) {
-  for (Object* o : all(kind)) o->active_ = true;
+void World::activate(KindId kind) {
+  each(kind, [](Object& o) { o.active_ = true; });
 }
 
 void World::activate_all() {
@@ -169,13 +179,16 @@ void World::step() {
 
 void World::run_phase_tweens() {
   phase_ = Phase::Tweens;
-  each_live_active([](Object& o) { o.advance_tweens(); });
+  each_live_active([](Object& o) {
+    if (o.has_tweens()) o.advance_tweens();
+  });
 }
 
 void World::run_phase_timers() {
   phase_ = Phase::Timers;
   const auto step = step_;
   each_live_active([&](Object& o) {
+    if (!o.has_timer_work()) return;
     o.run_timers(*this, step);
     if (o.alive_ && o.active_) o.advance_timeline();
   });
@@ -209,7 +222,9 @@ void World::run_phase_updates() {
 
 void World::run_phase_motion() {
   phase_ = Phase::Motion;
-  each_live_active([](Object& o) { o.advance_motion(); });
+  each_live_active([](Object& o) {
+    if (!o.still()) o.advance_motion();
+  });
   particles_.advance();
 }
 
@@ -223,6 +238,10 @@ void World::run_phase_scene_change() {
 
 void World::reap() {
   if (!any_dead_) return;
+  for (const KindId kind : kinds_with_dead_) {
+    std::erase_if(by_kind_[static_cast<size_t>(kind)], [](const Object* o) { return !o->alive_; });
+  }
+  kinds_with_dead_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive_; });
   any_dead_ = false;
 }

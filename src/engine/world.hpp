@@ -72,29 +72,53 @@ class World {
   }
   // Gone at once for lookups and existence tests; its memory goes at the end of the step.
   void destroy(Object* object);
-  void destroy(std::string_view kind);
+  void destroy(std::string_view kind) { destroy(this->kind(kind)); }
+  void destroy(KindId kind);
   Object* get(ObjectId id) const;
   template <class T>
   T* get_as(ObjectId id) const {
     return object_cast<T>(get(id));
   }
-  Object* first(std::string_view kind) const;
+  // Look-ups by kind. A name that no kind has is a mistake in the caller and throws, as create
+  // does; a kind id can be resolved once with kind().
+  Object* first(KindId kind) const;
+  Object* first(std::string_view kind) const { return first(this->kind(kind)); }
   template <class T>
   T* first_as(std::string_view kind) const {
     return object_cast<T>(first(kind));
   }
-  bool exists(std::string_view kind) const { return first(kind) != nullptr; }
+  template <class T>
+  T* first_as(KindId kind) const {
+    return static_cast<T*>(first(kind));
+  }
+  bool exists(KindId kind) const { return count(kind) > 0; }
+  bool exists(std::string_view kind) const { return exists(this->kind(kind)); }
+  // Live objects of the kind.
+  int count(KindId kind) const { return live_[static_cast<size_t>(kind)]; }
+  // Calls f(Object&) for every live object of the kind, in creation order, without allocating.
+  // Objects created meanwhile are not visited; one destroyed meanwhile is skipped.
+  template <class F>
+  void each(KindId kind, F&& f) const;
+  template <class F>
+  void each(std::string_view kind, F&& f) const {
+    each(this->kind(kind), std::forward<F>(f));
+  }
   std::vector<Object*> all(std::string_view kind) const;
   std::vector<Object*> all() const;
   // Arms timer k of every object of the kind.
-  void arm(std::string_view kind, int timer, int steps);
+  void arm(KindId kind, int timer, int steps);
+  void arm(std::string_view kind, int timer, int steps) { arm(this->kind(kind), timer, steps); }
+  // The id of a kind by name; throws when no kind has it.
+  KindId kind(std::string_view name) const;
+  // The id of a kind by name, -1 when no kind has it.
   KindId kind_id(std::string_view name) const { return kinds_->find(name); }
   const KindRegistry& kinds() const { return *kinds_; }
   const SpriteCatalogue& sprites() const { return *sprites_; }
 
   // --- activation
   void deactivate_all();
-  void activate(std::string_view kind);
+  void activate(std::string_view kind) { activate(this->kind(kind)); }
+  void activate(KindId kind);
   void activate_all();
 
   // --- scenes
@@ -176,6 +200,11 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::unordered_map<ObjectId, Object*> by_id_;
+  // Per kind: its objects in creation order (the destroyed ones until the end of the step) and
+  // how many of them live.
+  std::vector<std::vector<Object*>> by_kind_;
+  std::vector<int> live_;
+  std::vector<KindId> kinds_with_dead_;
   ObjectId next_id_ = 1;
   bool any_dead_ = false;
 
@@ -198,5 +227,16 @@ class World {
   std::vector<Event> events_;
   std::vector<std::unique_ptr<Dresser>> dressers_;
 };
+
+template <class F>
+void World::each(KindId kind, F&& f) const {
+  const auto& list = by_kind_[static_cast<size_t>(kind)];
+  if (live_[static_cast<size_t>(kind)] == 0) return;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Object* o = list[i];
+    if (o->alive_) f(*o);
+  }
+}
 
 }  // namespace engine

@@ -29,16 +29,16 @@ bool tray_is_empty(const engine::World& world) {
 
 void put_on_tray(engine::World& world, int slot, double code, int dish) {
   core::globals(world).servido[static_cast<size_t>(slot)] = code;
-  for (engine::Object* display : world.all(display_kind(slot))) {
-    display->visible = true;
-    display->frame_speed = 0;
-    display->frame = dish;
-  }
+  world.each(display_kind(slot), [dish](engine::Object& display) {
+    display.visible = true;
+    display.frame_speed = 0;
+    display.frame = dish;
+  });
 }
 
 void clear_tray(engine::World& world) {
   for (int slot = 0; slot < kTraySlots; ++slot) {
-    for (engine::Object* display : world.all(display_kind(slot))) display->visible = false;
+    world.each(display_kind(slot), [](engine::Object& display) { display.visible = false; });
   }
   core::globals(world).servido.fill(core::kEmptySlot);
 }

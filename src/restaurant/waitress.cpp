@@ -43,22 +43,31 @@ void Waitress::write_vars(engine::ValueWriter& out) const {
   out.number("velocidad", velocidad);
 }
 
-void TrayDisplay::on_create(engine::World&) {
+void TrayDisplay::on_create(engine::World& world) {
   frame_speed = 0;
   visible = false;
+  if (slot_ != 0) return;
+  waitress_kind_ = world.kind("camarera");
+  for (size_t slot = 0; slot < 3; ++slot) {
+    display_kinds_[slot] = world.kind("servido" + std::to_string(slot));
+  }
 }
 
 void TrayDisplay::on_step(engine::World& world) {
   if (slot_ != 0) return;
-  const engine::Object* waitress = world.first("camarera");
+  const engine::Object* waitress = world.first(waitress_kind_);
   if (!waitress) return;
+  // Only this handler moves the displays: where the waitress has not moved, they stand right.
+  const Placed now{waitress->x, waitress->y, waitress->xscale, waitress->sprite};
+  if (placed_ == now) return;
   const TrayPlacement* place = tray_placement(*waitress);
   if (!place) return;
+  placed_ = now;
   for (size_t slot = 0; slot < 3; ++slot) {
-    for (engine::Object* display : world.all("servido" + std::to_string(slot))) {
-      display->x = waitress->x + place->dx[slot];
-      display->y = waitress->y + place->dy;
-    }
+    world.each(display_kinds_[slot], [&](engine::Object& display) {
+      display.x = waitress->x + place->dx[slot];
+      display.y = waitress->y + place->dy;
+    });
   }
 }
 

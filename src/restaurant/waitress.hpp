@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "core/globals.hpp"
 #include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
@@ -24,6 +27,16 @@ class TrayDisplay final : public engine::Object {
 
  private:
   int slot_;
+  // Slot 0 places all three displays; it resolves their kinds once and remembers where it put
+  // them, so that a waitress standing still costs nothing.
+  engine::KindId waitress_kind_ = -1;
+  std::array<engine::KindId, 3> display_kinds_{};
+  struct Placed {
+    double x, y, xscale;
+    engine::SpriteId sprite;
+    bool operator==(const Placed&) const = default;
+  };
+  std::optional<Placed> placed_;
 };
 
 // camarera and the tray displays
