@@ -17,6 +17,7 @@ void Object::arm(int timer, int steps) {
   timers_[k] = steps > 0 ? steps : kIdle;
   if (steps > 0) {
     armed_mask_ = static_cast<std::uint16_t>(armed_mask_ | (1u << k));
+    if (!listed_timed_) world_->list_timed(this);
   } else {
     armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));
   }
@@ -47,6 +48,8 @@ bool Object::tweening(TweenKind kind) const {
 void Object::request(const Tween& tween) {
   if (tween.delay > 0) {
     delayed_.push_back(tween);
+    has_delayed_ = true;
+    if (!listed_tweening_) world_->list_tweening(this);
   } else {
     start_tween(tween);
   }
@@ -66,6 +69,7 @@ void Object::start_tween(const Tween& tween) {
   apply(t);
   running_[static_cast<size_t>(t.kind)] = t;
   running_mask_ = static_cast<std::uint8_t>(running_mask_ | (1u << static_cast<int>(t.kind)));
+  if (!listed_tweening_) world_->list_tweening(this);
 }
 
 void Object::apply(const Tween& t) {
@@ -98,7 +102,7 @@ void Object::advance_tweens() {
       running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << k));
     }
   }
-  if (delayed_.empty()) return;
+  if (!has_delayed_) return;
   // Delayed requests count down only while the object is active, and always start when due, in
   // the order they were made. A request made by a start is not due before the next step.
   size_t due = 0;
@@ -112,6 +116,7 @@ void Object::advance_tweens() {
     if (t.delay <= 0) starting.push_back(t);
   }
   std::erase_if(delayed_, [](const Tween& t) { return t.delay <= 0; });
+  has_delayed_ = !delayed_.empty();
   for (const auto& t : starting) start_tween(t);
 }
 
@@ -132,6 +137,7 @@ void Object::run_timeline(const Timeline* timeline, bool loop) {
   timeline_ = timeline;
   timeline_loop_ = loop;
   timeline_position_ = 0;
+  if (timeline_ && !listed_timed_) world_->list_timed(this);
 }
 
 void Object::advance_timeline() {
@@ -153,14 +159,6 @@ void Object::follow_path(const Path* path, double speed) {
   path_speed_ = speed;
   path_distance_ = 0;
   if (path_ && !path_->points.empty()) std::tie(x, y) = path_->point_at(0);
-}
-
-bool Object::still() const {
-  if (hspeed != 0 || vspeed != 0 || gravity != 0 || path_) return false;
-  if (frame_speed == 0) return true;
-  // One frame shown at 0 with a whole speed stays at 0.
-  return frame == 0 && frame_speed > 0 && frame_speed == std::floor(frame_speed) &&
-         frame_count() <= 1;
 }
 
 void Object::advance_motion() {
@@ -187,10 +185,6 @@ void Object::set_sprite(std::string_view name) {
 
 std::string_view Object::sprite_name() const {
   return sprite == kNoSprite ? std::string_view{} : world_->sprites().info(sprite).name;
-}
-
-int Object::frame_count() const {
-  return sprite == kNoSprite ? 0 : world_->sprites().info(sprite).frames;
 }
 
 std::optional<Object::Box> Object::bbox() const {

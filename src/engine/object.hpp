@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,13 @@ namespace engine {
 
 class World;
 
+// Which of its handlers an object's class has; the others are Object's own and do nothing.
+struct Handlers {
+  bool step = true;
+  bool tap = true;
+  bool draw_end = true;
+};
+
 using ObjectId = std::uint64_t;  // 0 names no object; a destroyed object's id never comes back
 using KindId = int;
 constexpr ObjectId kNoObject = 0;
@@ -26,6 +34,16 @@ constexpr int kIdle = -1;
 // A game object: built-in state and five handlers, nothing else. Game types derive from it and
 // override the handlers they need; the world calls them in its fixed step order.
 class Object {
+  // What every phase of the step reads first, kept together at the object's start.
+  bool alive_ = true;
+  bool active_ = true;
+  Handlers handlers_;
+  std::uint16_t armed_mask_ = 0;   // bit k: timer k counts down
+  std::uint8_t running_mask_ = 0;  // bit k: a tween of kind k runs
+  bool has_delayed_ = false;       // a delayed tween request waits
+  bool listed_timed_ = false;      // on the world's list of objects with timer work
+  bool listed_tweening_ = false;   // on the world's list of objects with tweens
+
  public:
   virtual ~Object() = default;
   Object() = default;
@@ -47,17 +65,17 @@ class Object {
   bool alive() const { return alive_; }
   bool active() const { return active_; }
 
-  // Built-in state.
+  // Built-in state; motion first, as the motion phase reads it for every object.
   double x = 0, y = 0;
-  SpriteId sprite = kNoSprite;
+  double hspeed = 0, vspeed = 0, gravity = 0;
   double frame = 0;
   double frame_speed = 1;
+  SpriteId sprite = kNoSprite;
+  int depth = 0;  // lower draws in front
   bool visible = true;
   double alpha = 1;
   double xscale = 1, yscale = 1;
   double angle = 0;  // degrees, counterclockwise
-  int depth = 0;     // lower draws in front
-  double hspeed = 0, vspeed = 0, gravity = 0;
 
   // Timer k runs its handler `steps` steps from now; -1 (or 0) makes it idle.
   void arm(int timer, int steps);
@@ -77,7 +95,7 @@ class Object {
 
   void set_sprite(std::string_view name);
   std::string_view sprite_name() const;
-  int frame_count() const;
+  int frame_count() const { return sprite == kNoSprite ? 0 : sprites_->frames(sprite); }
   struct Box {
     double left, top, right, bottom;
   };
@@ -96,23 +114,27 @@ class Object {
   void advance_timeline();
   void advance_motion();
   // What the step's phases have to do for this object, known without visiting its slots.
-  bool has_tweens() const { return running_mask_ != 0 || !delayed_.empty(); }
+  bool has_tweens() const { return running_mask_ != 0 || has_delayed_; }
   bool has_timer_work() const { return armed_mask_ != 0 || timeline_ != nullptr; }
-  bool still() const;
+  // Nothing for the motion phase to change: no speed, no path, no frame to turn.
+  bool still() const {
+    if (hspeed != 0 || vspeed != 0 || gravity != 0 || path_) return false;
+    if (frame_speed == 0) return true;
+    // One frame shown at 0 with a whole speed stays at 0.
+    return frame == 0 && frame_speed > 0 && frame_speed == std::floor(frame_speed) &&
+           frame_count() <= 1;
+  }
 
   World* world_ = nullptr;
+  const SpriteCatalogue* sprites_ = nullptr;
   ObjectId id_ = kNoObject;
   KindId kind_ = -1;
-  bool alive_ = true;
-  bool active_ = true;
   std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
                                        kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
   // Step in which each timer was armed from inside the timer phase, so that it does not also
   // count down in that same phase.
   std::array<std::uint64_t, kTimerCount> armed_in_timer_phase_{};
-  std::uint16_t armed_mask_ = 0;  // bit k: timer k counts down
   std::array<std::optional<Tween>, kTweenKinds> running_{};
-  std::uint8_t running_mask_ = 0;  // bit k: a tween of kind k runs
   std::vector<Tween> delayed_;
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;

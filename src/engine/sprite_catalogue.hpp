@@ -26,6 +26,7 @@ class SpriteCatalogue {
   SpriteId add(SpriteInfo info);
   SpriteId find(std::string_view name) const;
   const SpriteInfo& info(SpriteId id) const { return sprites_.at(static_cast<size_t>(id)); }
+  int frames(SpriteId id) const { return sprites_[static_cast<size_t>(id)].frames; }
   const std::vector<SpriteInfo>& all() const { return sprites_; }
 
  private:

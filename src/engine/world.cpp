@@ -26,6 +26,8 @@ Object* World::create(std::string_view kind, double x, double y) {
   object->world_ = this;
   object->id_ = next_id_++;
   object->kind_ = id;
+  object->handlers_ = info.handlers;
+  object->sprites_ = sprites_;
   object->depth = info.depth;
   object->sprite = info.sprite.empty() ? kNoSprite : sprites_->find(info.sprite);
   object->x = x;
@@ -34,6 +36,9 @@ Object* World::create(std::string_view kind, double x, double y) {
   objects_.push_back(std::move(object));
   by_id_.emplace(raw->id_, raw);
   by_kind_[static_cast<size_t>(id)].push_back(raw);
+  if (info.handlers.step) stepping_.push_back(raw);
+  if (info.handlers.tap) tappable_.push_back(raw);
+  if (info.handlers.draw_end) drawing_end_.push_back(raw);
   ++live_[static_cast<size_t>(id)];
   raw->on_create(*this);
   return raw;
@@ -149,6 +154,37 @@ void World::enter_scene(int index) {
 // ---------------------------------------------------------------- the step
 
 template <class F>
+void World::each_listed(const std::vector<Object*>& list, F&& f) {
+  // Objects created during a phase join from the next phase on.
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Object* o = list[i];
+    if (o->alive_ && o->active_) f(*o);
+  }
+}
+
+namespace {
+// Inserts an object into a list kept in creation order (ids only grow); returns its place.
+size_t insert_in_order(std::vector<Object*>& list, Object* object) {
+  const auto at = std::upper_bound(list.begin(), list.end(), object->id(),
+                                   [](ObjectId id, const Object* o) { return id < o->id(); });
+  return static_cast<size_t>(list.insert(at, object) - list.begin());
+}
+}  // namespace
+
+void World::list_timed(Object* object) {
+  object->listed_timed_ = true;
+  const size_t at = insert_in_order(timed_, object);
+  // Joining before the object being visited keeps the timer phase on its place.
+  if (phase_ == Phase::Timers && at <= timed_cursor_) ++timed_cursor_;
+}
+
+void World::list_tweening(Object* object) {
+  object->listed_tweening_ = true;
+  insert_in_order(tweening_, object);
+}
+
+template <class F>
 void World::each_live_active(F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = objects_.size();
@@ -179,18 +215,36 @@ void World::step() {
 
 void World::run_phase_tweens() {
   phase_ = Phase::Tweens;
-  each_live_active([](Object& o) {
-    if (o.has_tweens()) o.advance_tweens();
+  // No handler runs here, so the list cannot change under the loop.
+  for (Object* o : tweening_) {
+    if (o->alive_ && o->active_ && o->has_tweens()) o->advance_tweens();
+  }
+  std::erase_if(tweening_, [](Object* o) {
+    if (o->has_tweens()) return false;
+    o->listed_tweening_ = false;
+    return true;
   });
 }
 
 void World::run_phase_timers() {
   phase_ = Phase::Timers;
   const auto step = step_;
-  each_live_active([&](Object& o) {
-    if (!o.has_timer_work()) return;
-    o.run_timers(*this, step);
-    if (o.alive_ && o.active_) o.advance_timeline();
+  // Handlers may give timer work to objects not listed yet: one that comes later in creation
+  // order is visited in this phase, as it would be in a walk over every object; one created in
+  // this phase is not.
+  const ObjectId first_new = next_id_;
+  for (timed_cursor_ = 0; timed_cursor_ < timed_.size(); ++timed_cursor_) {
+    Object* o = timed_[timed_cursor_];
+    if (o->id_ >= first_new) break;
+    if (!o->alive_ || !o->active_ || !o->has_timer_work()) continue;
+    o->run_timers(*this, step);
+    if (o->alive_ && o->active_) o->advance_timeline();
+  }
+  timed_cursor_ = 0;
+  std::erase_if(timed_, [](Object* o) {
+    if (o->has_timer_work()) return false;
+    o->listed_timed_ = false;
+    return true;
   });
 }
 
@@ -202,7 +256,7 @@ void World::run_phase_taps() {
     pointer_x_ = tap.x;
     pointer_y_ = tap.y;
     if (tap_overlay(tap.x, tap.y)) continue;
-    each_live_active([&](Object& o) {
+    each_listed(tappable_, [&](Object& o) {
       // Activation can change inside the loop: a tap handler may deactivate everything.
       if (!o.alive_ || !o.active_) return;
       const auto box = o.bbox();
@@ -217,7 +271,7 @@ void World::run_phase_taps() {
 
 void World::run_phase_updates() {
   phase_ = Phase::Updates;
-  each_live_active([&](Object& o) { o.on_step(*this); });
+  each_listed(stepping_, [&](Object& o) { o.on_step(*this); });
 }
 
 void World::run_phase_motion() {
@@ -242,6 +296,10 @@ void World::reap() {
     std::erase_if(by_kind_[static_cast<size_t>(kind)], [](const Object* o) { return !o->alive_; });
   }
   kinds_with_dead_.clear();
+  const auto dead = [](const Object* o) { return !o->alive_; };
+  for (auto* list : {&stepping_, &tappable_, &drawing_end_, &timed_, &tweening_}) {
+    std::erase_if(*list, dead);
+  }
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive_; });
   any_dead_ = false;
 }
@@ -398,9 +456,9 @@ DrawList World::draw() {
   out.sprites.reserve(shown.size());
   for (const auto& s : shown) out.sprites.push_back(s.draw);
   drawing_ = &out;
-  const size_t count = objects_.size();
+  const size_t count = drawing_end_.size();
   for (size_t i = 0; i < count; ++i) {
-    Object* o = objects_[i].get();
+    Object* o = drawing_end_[i];
     if (o->alive_ && o->active_ && o->visible) o->on_draw_end(*this);
   }
   drawing_ = nullptr;

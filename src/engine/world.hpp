@@ -171,6 +171,10 @@ class World {
   DrawList draw();
   void add_dresser(std::unique_ptr<Dresser> dresser) { dressers_.push_back(std::move(dresser)); }
 
+  // --- the step's lists, kept by objects as they gain work
+  void list_timed(Object* object);
+  void list_tweening(Object* object);
+
   // --- automation
   std::vector<Event> take_events();
   void record_event(std::string type, std::vector<Event::Field> fields);
@@ -188,6 +192,8 @@ class World {
   void draw_overlay(DrawList& out) const;
   template <class F>
   void each_live_active(F&& f);
+  template <class F>
+  void each_listed(const std::vector<Object*>& list, F&& f);
 
   const KindRegistry* kinds_;
   const SpriteCatalogue* sprites_;
@@ -205,6 +211,11 @@ class World {
   std::vector<std::vector<Object*>> by_kind_;
   std::vector<int> live_;
   std::vector<KindId> kinds_with_dead_;
+  // The objects each phase has to visit, in creation order: those whose class has a per-step,
+  // tap or end-of-draw handler, those with armed timers or a timeline, those with tweens.
+  std::vector<Object*> stepping_, tappable_, drawing_end_;
+  std::vector<Object*> timed_, tweening_;
+  size_t timed_cursor_ = 0;  // the timer phase's place in timed_
   ObjectId next_id_ = 1;
   bool any_dead_ = false;
 
