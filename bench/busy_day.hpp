@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/session.hpp"
 #include "core/constants.hpp"
@@ -11,7 +13,8 @@
 
 namespace bench_support {
 
-// Day 20 with all five tables seated and coin chains in the air: the busiest floor the game has.
+// Day 20 with all five tables seated and, as in real play, about one coin in the air: a chain of
+// six thrown from the next table in turn every few seconds.
 class BusyDay {
  public:
   BusyDay() {
@@ -22,22 +25,33 @@ class BusyDay {
     session_ = std::make_unique<app::Session>(settings, &audio_, &device_, &log_);
     session_->boot();
     auto& world = session_->world();
+    for (size_t t = 0; t < core::kTables; ++t) {
+      coin_kinds_[t] = "monedas" + std::to_string(t);
+      coin_kind_ids_.push_back(world.kind(coin_kinds_[t]));
+    }
     for (int i = 0; i < 6000 && core::globals(world).clientes_sentados < 5; ++i) step();
     // The day never ends: customers keep coming and going as long as the benchmark runs.
     world.arm("aguja_reloj", 1, -1);
   }
 
-  // One step, keeping a coin chain flying from every table.
+  static constexpr long kChainEvery = 300;  // steps between two coin chains
+
   void step() {
     auto& world = session_->world();
-    if (++count_ % 40 == 0) {
-      for (int t = 0; t < core::kTables; ++t) {
-        const auto& table = restaurant::kCustomerTables[static_cast<size_t>(t)];
-        world.create("monedas" + std::to_string(t), table.money_x, table.money_y);
-      }
+    if (++count_ % kChainEvery == 0) {
+      const int t = static_cast<int>((count_ / kChainEvery) % core::kTables);
+      const auto& table = restaurant::kCustomerTables[static_cast<size_t>(t)];
+      world.create(coin_kinds_[static_cast<size_t>(t)], table.money_x, table.money_y);
     }
     world.step();
-    world.take_events();
+    if (count_ % 60 == 0) world.take_events();  // as a player that dumps once a second
+  }
+
+  // Coins in the air now.
+  int coins() const {
+    int n = 0;
+    for (const auto kind : coin_kind_ids_) n += session_->world().count(kind);
+    return n;
   }
 
   engine::World& world() { return session_->world(); }
@@ -48,6 +62,8 @@ class BusyDay {
   platform::headless::StreamLog log_{false};
   std::unique_ptr<app::Session> session_;
   long count_ = 0;
+  std::array<std::string, core::kTables> coin_kinds_;
+  std::vector<engine::KindId> coin_kind_ids_;
 };
 
 }  // namespace bench_support

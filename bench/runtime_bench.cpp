@@ -1,5 +1,9 @@
-// One runtime step with a scene of 150 live objects that all run timers, tweens and motion.
+// One runtime step with scenes of 75 to 600 live objects that all run timers, tweens and motion.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
 
 #include "engine/kind_registry.hpp"
 #include "engine/world.hpp"
@@ -29,25 +33,57 @@ class Busy final : public engine::Object {
   }
 };
 
-void BM_RuntimeStep150Objects(benchmark::State& state) {
+// A world of `count` busy objects.
+struct BusyWorld {
   engine::KindRegistry kinds;
-  kinds.add<Busy>("busy", "square", 0);
-  kinds.add<Busy>("nothing", "", 0);
   engine::SpriteCatalogue sprites;
-  sprites.add({"square", 4, 32, 32, 16, 16});
   engine::SceneList scenes{{"s", {}}};
   platform::headless::SilentAudio audio;
-  engine::WorldSetup setup;
-  setup.kinds = &kinds;
-  setup.sprites = &sprites;
-  setup.scenes = &scenes;
-  setup.platform.audio = &audio;
-  engine::World world(std::move(setup));
-  for (int i = 0; i < 150; ++i) world.create("busy", i * 5.0, i * 3.0);
-  for (auto _ : state) world.step();
+  std::unique_ptr<engine::World> world;
+
+  explicit BusyWorld(int count) {
+    kinds.add<Busy>("busy", "square", 0);
+    kinds.add<Busy>("nothing", "", 0);
+    sprites.add({"square", 4, 32, 32, 16, 16});
+    engine::WorldSetup setup;
+    setup.kinds = &kinds;
+    setup.sprites = &sprites;
+    setup.scenes = &scenes;
+    setup.platform.audio = &audio;
+    world = std::make_unique<engine::World>(std::move(setup));
+    for (int i = 0; i < count; ++i) world->create("busy", i * 5.0, i * 3.0);
+  }
+};
+
+void BM_RuntimeStep(benchmark::State& state) {
+  BusyWorld busy(static_cast<int>(state.range(0)));
+  for (auto _ : state) busy.world->step();
   state.counters["steps_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RuntimeStep150Objects);
+BENCHMARK(BM_RuntimeStep)->Arg(75)->Arg(150)->Arg(300)->Arg(600);
+
+// The step's cost must grow no faster than the number of objects: 600 at most 8 times 75.
+void BM_RuntimeStepScaling(benchmark::State& state) {
+  BusyWorld small(75), large(600);
+  const auto seconds_per_step = [](engine::World& world, int steps) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) world.step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
+  };
+  // Past the first steps, where every timer fires at once.
+  seconds_per_step(*small.world, 200);
+  seconds_per_step(*large.world, 200);
+  double best_small = 1e9, best_large = 1e9;
+  for (auto _ : state) {
+    best_small = std::min(best_small, seconds_per_step(*small.world, 800));
+    best_large = std::min(best_large, seconds_per_step(*large.world, 100));
+  }
+  state.counters["us_75"] = best_small * 1e6;
+  state.counters["us_600"] = best_large * 1e6;
+  state.counters["ratio_600_to_75"] = best_large / best_small;
+  state.counters["floor_ratio"] = 8;  // at most
+}
+BENCHMARK(BM_RuntimeStepScaling)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,119 +1,158 @@
 #include "app/dump.hpp"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
+#include "app/json_out.hpp"
 
 namespace app {
 
 namespace {
-using Json = nlohmann::ordered_json;
-
-// Whole numbers print as integers, reals keep their fraction, and a value with none is null.
-Json number(double v) {
-  if (std::isnan(v)) return nullptr;
-  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e15) {
-    return static_cast<std::int64_t>(v);
-  }
-  return v;
-}
-
-class JsonWriter final : public engine::ValueWriter {
+class MemberWriter final : public engine::ValueWriter {
  public:
-  explicit JsonWriter(Json& out) : out_(out) {}
+  explicit MemberWriter(JsonOut& out) : out_(out) {}
   void number(std::string_view name, double value) override {
-    out_[std::string(name)] = app::number(value);
+    out_.key(name);
+    out_.number(value);
   }
   void numbers(std::string_view name, std::span<const double> values) override {
-    Json list = Json::array();
-    for (double v : values) list.push_back(app::number(v));
-    out_[std::string(name)] = std::move(list);
+    out_.key(name);
+    out_.open_array();
+    for (double v : values) out_.number(v);
+    out_.close_array();
   }
   void text(std::string_view name, std::string_view value) override {
-    out_[std::string(name)] = std::string(value);
+    out_.key(name);
+    out_.text(value);
   }
 
  private:
-  Json& out_;
+  JsonOut& out_;
 };
 
-Json object_json(const engine::Object& o) {
-  Json j;
-  j["id"] = o.id();
-  j["kind"] = std::string(o.kind_name());
-  j["x"] = number(o.x);
-  j["y"] = number(o.y);
-  j["visible"] = o.visible;
-  j["active"] = o.active();
-  j["alpha"] = number(o.alpha);
-  j["xscale"] = number(o.xscale);
-  j["yscale"] = number(o.yscale);
-  j["angle"] = number(o.angle);
-  j["depth"] = o.depth;
+void write_object(JsonOut& j, const engine::Object& o) {
+  j.open_object();
+  j.key("id");
+  j.unsigned_integer(o.id());
+  j.key("kind");
+  j.text(o.kind_name());
+  j.key("x");
+  j.number(o.x);
+  j.key("y");
+  j.number(o.y);
+  j.key("visible");
+  j.boolean(o.visible);
+  j.key("active");
+  j.boolean(o.active());
+  j.key("alpha");
+  j.number(o.alpha);
+  j.key("xscale");
+  j.number(o.xscale);
+  j.key("yscale");
+  j.number(o.yscale);
+  j.key("angle");
+  j.number(o.angle);
+  j.key("depth");
+  j.integer(o.depth);
+  j.key("sprite");
   if (o.sprite == engine::kNoSprite) {
-    j["sprite"] = nullptr;
+    j.null();
   } else {
-    j["sprite"] = std::string(o.sprite_name());
+    j.text(o.sprite_name());
   }
-  j["frame"] = number(o.frame);
-  j["frame_speed"] = number(o.frame_speed);
+  j.key("frame");
+  j.number(o.frame);
+  j.key("frame_speed");
+  j.number(o.frame_speed);
+  j.key("bbox");
   if (const auto box = o.bbox()) {
-    j["bbox"] = {number(box->left), number(box->top), number(box->right), number(box->bottom)};
+    j.open_array();
+    j.number(box->left);
+    j.number(box->top);
+    j.number(box->right);
+    j.number(box->bottom);
+    j.close_array();
   } else {
-    j["bbox"] = nullptr;
+    j.null();
   }
-  j["timers"] = o.timers();
-  j["hspeed"] = number(o.hspeed);
-  j["vspeed"] = number(o.vspeed);
-  j["gravity"] = number(o.gravity);
-  Json vars = Json::object();
-  JsonWriter writer(vars);
-  o.write_vars(writer);
-  j["vars"] = std::move(vars);
-  return j;
+  j.key("timers");
+  j.open_array();
+  for (int t : o.timers()) j.integer(t);
+  j.close_array();
+  j.key("hspeed");
+  j.number(o.hspeed);
+  j.key("vspeed");
+  j.number(o.vspeed);
+  j.key("gravity");
+  j.number(o.gravity);
+  j.key("vars");
+  j.open_object();
+  MemberWriter vars(j);
+  o.write_vars(vars);
+  j.close_object();
+  j.close_object();
 }
 
-Json event_json(const engine::Event& e) {
-  Json j;
-  j["step"] = e.step;
-  j["type"] = e.type;
+void write_event(JsonOut& j, const engine::Event& e) {
+  j.open_object();
+  j.key("step");
+  j.unsigned_integer(e.step);
+  j.key("type");
+  j.text(e.type);
   for (const auto& f : e.fields) {
+    j.key(f.name);
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<V, double>) {
-            j[f.name] = number(v);
+            j.number(v);
+          } else if constexpr (std::is_same_v<V, bool>) {
+            j.boolean(v);
           } else {
-            j[f.name] = v;
+            j.text(v);
           }
         },
         f.value);
   }
-  return j;
+  j.close_object();
 }
 }  // namespace
 
-std::string dump_state(const engine::World& world, const std::vector<engine::Event>& events) {
-  Json root;
-  root["step"] = world.steps();
-  root["scene"] = std::string(world.scene_name());
-  Json globals = Json::object();
+std::string dump_state(const engine::World& world, const std::vector<engine::Event>& events,
+                       std::uint64_t events_dropped) {
+  std::string out;
+  JsonOut j(out, 2048 + 400 * world.object_count() + 120 * events.size());
+  j.open_object();
+  j.key("step");
+  j.unsigned_integer(world.steps());
+  j.key("scene");
+  j.text(world.scene_name());
+  j.key("globals");
+  j.open_object();
   if (const auto* record = world.record_ptr()) {
-    JsonWriter writer(globals);
-    record->write(writer);
+    MemberWriter globals(j);
+    record->write(globals);
   }
-  root["globals"] = std::move(globals);
-  Json objects = Json::array();
-  for (const engine::Object* o : world.all()) objects.push_back(object_json(*o));
-  root["objects"] = std::move(objects);
-  Json list = Json::array();
-  for (const auto& e : events) list.push_back(event_json(e));
-  root["events"] = std::move(list);
+  j.close_object();
+  j.key("objects");
+  j.open_array();
+  world.each_live([&](const engine::Object& o) { write_object(j, o); });
+  j.close_array();
+  j.key("events");
+  j.open_array();
+  for (const auto& e : events) write_event(j, e);
+  j.close_array();
+  // Only when the queue overflowed: how many of the oldest events are missing before these.
+  if (events_dropped > 0) {
+    j.key("events_dropped");
+    j.unsigned_integer(events_dropped);
+  }
+  j.key("overlay");
   if (world.overlay()) {
-    root["overlay"] = world.overlay()->name;
+    j.text(world.overlay()->name);
   } else {
-    root["overlay"] = nullptr;
+    j.null();
   }
-  return root.dump();
+  j.close_object();
+  j.finish();
+  return out;
 }
 
 }  // namespace app

@@ -123,8 +123,10 @@ bool ScriptRunner::execute(const Command& command, int line, int& status) {
     case Command::Type::Back:
       world_.press_back();
       return true;
-    case Command::Type::Dump:
-      out_ << dump_state(world_, world_.take_events()) << '\n' << std::flush;
+    case Command::Type::Dump: {
+      const auto dropped = world_.events_dropped();
+      out_ << dump_state(world_, world_.take_events(), dropped) << '\n' << std::flush;
+    }
       return true;
     case Command::Type::Shot:
       if (const auto error = shooter_(command.file)) {

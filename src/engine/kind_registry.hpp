@@ -28,8 +28,7 @@ template <class T>
 constexpr Handlers handlers_of() {
   using Step = void (Object::*)(World&);
   using Tap = void (Object::*)(World&, double, double);
-  return {!std::is_same_v<decltype(&T::on_step), Step>,
-          !std::is_same_v<decltype(&T::on_tap), Tap>,
+  return {!std::is_same_v<decltype(&T::on_step), Step>, !std::is_same_v<decltype(&T::on_tap), Tap>,
           !std::is_same_v<decltype(&T::on_draw_end), Step>};
 }
 

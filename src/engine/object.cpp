@@ -21,7 +21,16 @@ void Object::arm(int timer, int steps) {
   } else {
     armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));
   }
-  armed_in_timer_phase_[k] = world_->phase() == World::Phase::Timers ? world_->steps() : 0;
+  const auto bit = static_cast<std::uint16_t>(1u << k);
+  if (world_->phase() == World::Phase::Timers) {
+    if (armed_now_step_ != world_->steps()) {
+      armed_now_step_ = world_->steps();
+      armed_now_mask_ = 0;
+    }
+    armed_now_mask_ = static_cast<std::uint16_t>(armed_now_mask_ | bit);
+  } else {
+    armed_now_mask_ = static_cast<std::uint16_t>(armed_now_mask_ & ~bit);
+  }
 }
 
 void Object::move(double x0, double y0, double x1, double y1, int steps, Ease curve, int delay) {
@@ -124,7 +133,8 @@ void Object::run_timers(World& world, std::uint64_t step) {
   // The mask is read afresh for each timer: a handler may arm or stop the others.
   for (int k = 0; k < kTimerCount && armed_mask_ >> k && alive_ && active_; ++k) {
     const auto i = static_cast<size_t>(k);
-    if (!(armed_mask_ & (1u << k)) || armed_in_timer_phase_[i] == step) continue;
+    if (!(armed_mask_ & (1u << k))) continue;
+    if (armed_now_step_ == step && (armed_now_mask_ & (1u << k))) continue;
     if (--timers_[i] == 0) {
       timers_[i] = kIdle;
       armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));

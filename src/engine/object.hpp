@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -118,7 +119,10 @@ class Object {
   bool has_timer_work() const { return armed_mask_ != 0 || timeline_ != nullptr; }
   // Nothing for the motion phase to change: no speed, no path, no frame to turn.
   bool still() const {
-    if (hspeed != 0 || vspeed != 0 || gravity != 0 || path_) return false;
+    // Any speed but ±0 has a bit set below the sign.
+    const auto bits = std::bit_cast<std::uint64_t>(hspeed) | std::bit_cast<std::uint64_t>(vspeed) |
+                      std::bit_cast<std::uint64_t>(gravity);
+    if ((bits << 1) != 0 || path_) return false;
     if (frame_speed == 0) return true;
     // One frame shown at 0 with a whole speed stays at 0.
     return frame == 0 && frame_speed > 0 && frame_speed == std::floor(frame_speed) &&
@@ -131,9 +135,10 @@ class Object {
   KindId kind_ = -1;
   std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
                                        kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
-  // Step in which each timer was armed from inside the timer phase, so that it does not also
-  // count down in that same phase.
-  std::array<std::uint64_t, kTimerCount> armed_in_timer_phase_{};
+  // The timers armed from inside the timer phase of step armed_now_step_, so that they do not
+  // also count down in that same phase.
+  std::uint64_t armed_now_step_ = 0;
+  std::uint16_t armed_now_mask_ = 0;
   std::array<std::optional<Tween>, kTweenKinds> running_{};
   std::vector<Tween> delayed_;
   const Timeline* timeline_ = nullptr;

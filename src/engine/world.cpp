@@ -471,11 +471,19 @@ DrawList World::draw() {
 // ---------------------------------------------------------------- automation
 
 void World::record_event(std::string type, std::vector<Event::Field> fields) {
+  if (events_.size() >= kEventLimit) {
+    events_.pop_front();
+    ++events_dropped_;
+  }
   events_.push_back({step_, std::move(type), std::move(fields)});
 }
 
 std::vector<Event> World::take_events() {
-  return std::exchange(events_, {});
+  std::vector<Event> out(std::make_move_iterator(events_.begin()),
+                         std::make_move_iterator(events_.end()));
+  events_.clear();
+  events_dropped_ = 0;
+  return out;
 }
 
 }  // namespace engine

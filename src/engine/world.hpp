@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,7 +90,7 @@ class World {
   }
   template <class T>
   T* first_as(KindId kind) const {
-    return static_cast<T*>(first(kind));
+    return object_cast<T>(first(kind));
   }
   bool exists(KindId kind) const { return count(kind) > 0; }
   bool exists(std::string_view kind) const { return exists(this->kind(kind)); }
@@ -105,6 +106,14 @@ class World {
   }
   std::vector<Object*> all(std::string_view kind) const;
   std::vector<Object*> all() const;
+  // Every live object in creation order, without allocating.
+  template <class F>
+  void each_live(F&& f) const {
+    for (const auto& o : objects_) {
+      if (o->alive_) f(*o);
+    }
+  }
+  size_t object_count() const { return objects_.size(); }
   // Arms timer k of every object of the kind.
   void arm(KindId kind, int timer, int steps);
   void arm(std::string_view kind, int timer, int steps) { arm(this->kind(kind), timer, steps); }
@@ -176,7 +185,12 @@ class World {
   void list_tweening(Object* object);
 
   // --- automation
+  // The events since the last take, oldest first. The queue keeps the newest kEventLimit: a run
+  // that never takes them stays bounded.
   std::vector<Event> take_events();
+  // How many events the queue let go since the last take.
+  std::uint64_t events_dropped() const { return events_dropped_; }
+  static constexpr size_t kEventLimit = 10000;
   void record_event(std::string type, std::vector<Event::Field> fields);
 
  private:
@@ -235,7 +249,8 @@ class World {
   std::optional<Overlay> overlay_;
   std::vector<SpriteFont> fonts_;
   DrawList* drawing_ = nullptr;  // the list being filled while end-of-draw handlers run
-  std::vector<Event> events_;
+  std::deque<Event> events_;
+  std::uint64_t events_dropped_ = 0;
   std::vector<std::unique_ptr<Dresser>> dressers_;
 };
 
