@@ -54,6 +54,9 @@ std::string first_difference(const std::string& want, const std::string& got) {
          want.substr(from, 200) + "\n  got  ..." + got.substr(from, 200);
 }
 
+constexpr const char* kHowToRecord =
+    "\nIf the game is meant to behave differently now, script/golden records the new dumps.";
+
 class GoldenDumpTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenDumpTest, SameScriptGivesTheRecordedDumps) {
@@ -66,10 +69,10 @@ TEST_P(GoldenDumpTest, SameScriptGivesTheRecordedDumps) {
   if (std::filesystem::exists(full)) {
     const std::string want = text_of(full);
     const std::string got = output_of(command);
-    EXPECT_TRUE(want == got) << first_difference(want, got);
+    EXPECT_TRUE(want == got) << first_difference(want, got) << kHowToRecord;
   } else {
     const std::string want = text_of(kGolden / (GetParam() + ".sha256"));
-    EXPECT_EQ(want, output_of(command + " | sha256sum | cut -d' ' -f1"));
+    EXPECT_EQ(want, output_of(command + " | sha256sum | cut -d' ' -f1")) << kHowToRecord;
   }
 }
 
