@@ -6,6 +6,8 @@ set(TRAYRUSH_WEB_LIBS "" CACHE PATH "Install prefix of the SDL libraries built f
 set(TRAYRUSH_WEB_SOUNDS "" CACHE PATH "Native build folder holding sounds/ and generated/")
 set(TRAYRUSH_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the site is assembled")
 set(TRAYRUSH_WEB_OGG_QUALITY 3 CACHE STRING "oggenc quality of the shipped sounds")
+# The command line's parser reports bad arguments by throwing; catching costs 0.23 MB of wasm
+# (45 KB gzipped).
 option(TRAYRUSH_WEB_EXCEPTIONS "Catch C++ exceptions in the browser build" ON)
 foreach(required TRAYRUSH_WEB_LIBS TRAYRUSH_WEB_SOUNDS)
   if(NOT IS_DIRECTORY "${${required}}")
