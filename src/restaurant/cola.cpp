@@ -15,6 +15,11 @@ constexpr int kPickUpTimer = kArrivalTimer;
 constexpr int kHideTimer = 1;
 constexpr int kHideDelay = 5;
 
+// Picked up, it stays in sight for a few steps, but it is already on the tray.
+bool taken(const engine::Object& cola) {
+  return cola.timer(kHideTimer) > 0;
+}
+
 double machine_x(const engine::World& world) {
   const engine::Object* machine = world.first("maquina_bebidas");
   return machine ? machine->x : kDrinkMachineX;
@@ -26,7 +31,7 @@ void Cola::on_create(engine::World&) {
 }
 
 void Cola::on_tap(engine::World& world, double, double) {
-  if (!visible) return;
+  if (!visible || taken(*this)) return;
   if (floor_taps_blocked(world)) return;
 
   if (lowest_empty_slot(world) >= 0 && !world.exists(kPointsFirstKind)) {
@@ -48,6 +53,7 @@ void Cola::on_tap(engine::World& world, double, double) {
 void Cola::on_timer(engine::World& world, int timer) {
   if (timer == kPickUpTimer) {
     stand_waitress(world);
+    if (taken(*this)) return;
     const int slot = lowest_empty_slot(world);
     if (slot < 0) return;  // left out for later
     put_on_tray(world, slot, kColaRow.code, kColaRow.dish);

@@ -160,6 +160,21 @@ TEST_F(DrinkMachineTest, APickedUpColaTakesTheLowestSlotAndGoesFiveStepsLater) {
   EXPECT_FALSE(cola->visible);
 }
 
+// Picked up, the cola stays in sight for five steps; a second tap then must not take another.
+TEST_F(DrinkMachineTest, OneShakeGivesOneColaHoweverQuickTheSecondTap) {
+  pass_opening();
+  cola->visible = true;
+  game.tap(*cola);
+  game.step();
+  game.step(cola->timer(0));
+  ASSERT_EQ(game.g().servido, (Tray{2, -1, -1}));
+  ASSERT_TRUE(cola->visible);
+  game.tap(*cola);
+  game.step(20);
+  EXPECT_EQ(game.g().servido, (Tray{2, -1, -1}));
+  EXPECT_FALSE(cola->visible);
+}
+
 TEST_F(DrinkMachineTest, AColaLeftByAFullTrayStaysOut) {
   cola->visible = true;
   game.g().servido = {3, 5, 7};
