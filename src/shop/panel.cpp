@@ -17,6 +17,7 @@ void RestockPanel::on_create(engine::World& world) {
   // Locked dishes too: OK then rewrites their stock unchanged.
   for (int dish = 1; dish <= kRestockDishes; ++dish) {
     g.compra[static_cast<size_t>(dish)] = g.total_comida[static_cast<size_t>(dish)];
+    opening_stock_[static_cast<size_t>(dish)] = g.compra[static_cast<size_t>(dish)];
   }
   scale(0, 0, 1, 1, 20, engine::Ease::Pop);
   arm(kLayoutTimer, 10);
@@ -36,6 +37,15 @@ void RestockPanel::on_timer(engine::World& world, int timer) {
     default:
       break;
   }
+}
+
+double RestockPanel::bought(const engine::World& world, int dish) const {
+  const auto d = static_cast<size_t>(dish);
+  return core::globals(world).compra[d] - opening_stock_[d];
+}
+
+void RestockPanel::write_vars(engine::ValueWriter& out) const {
+  out.numbers("stock_al_abrir", opening_stock_);
 }
 
 void RestockPanel::lay_out(engine::World& world) {

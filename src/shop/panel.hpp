@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/object.hpp"
 #include "restaurant/gate.hpp"
 
@@ -16,11 +18,17 @@ class RestockPanel final : public engine::Object {
 
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
+  void write_vars(engine::ValueWriter& out) const override;
+
+  // The portions bought so far for a dish 1..12: the basket over the stock it was copied from.
+  double bought(const engine::World& world, int dish) const;
 
  private:
   void lay_out(engine::World& world);
   void sparkle(engine::World& world);
   void close(engine::World& world);
+
+  std::array<double, 13> opening_stock_{};  // by dish; entry 0 unused
 };
 
 }  // namespace shop

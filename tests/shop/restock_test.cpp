@@ -258,6 +258,35 @@ TEST(RestockTest, OkRewritesTheStockOfEveryDishWithABasket) {
   EXPECT_EQ(floor.g().score, 500 - 15 - 10);
 }
 
+// The basket is copied from the stock when the panel opens, but a walk that began before may
+// still take a dish while it is open: OK adds what was bought to the stock as it is now.
+TEST(RestockTest, OkAddsWhatWasBoughtToTheStockAsItIsNow) {
+  struct Case {
+    double opened_with;
+    int bought;
+    double after, charged;
+  };
+  for (const Case c : {Case{1, 2, 2, 30}, Case{2, 1, 2, 15}, Case{1, 0, 0, 0}, Case{3, 0, 2, 0}}) {
+    Floor floor(1, {c.opened_with, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    floor.open_panel();
+    for (int i = 0; i < c.bought; ++i) floor.tap_item(1);
+    floor.game.find("comida1")->arm(0, 1);  // the waitress reaches station 1 now
+    floor.game.step();
+    ASSERT_EQ(floor.g().total_comida[1], c.opened_with - 1);
+    floor.tap("ok_cartel_comprar");
+
+    const std::string at = std::to_string(c.opened_with) + "+" + std::to_string(c.bought);
+    EXPECT_EQ(floor.g().total_comida[1], c.after) << at;
+    EXPECT_EQ(floor.g().score, 500 - c.charged) << at;
+    const engine::Object* station = floor.game.find("comida1");
+    EXPECT_EQ(station->visible, c.after > 0) << at;
+    EXPECT_EQ(floor.game.exists("comida1_parpa"), c.after == 0) << at;
+    if (c.after > 0) {
+      EXPECT_EQ(station->frame, 3 - c.after) << at;
+    }
+  }
+}
+
 TEST(RestockTest, OkShowsUnlockedStationsDropsTheirPlaceholdersAndSetsTheirFrames) {
   Floor floor(6, {0, 1, 3, 0, 2, 1, 3, 3, 3, 3, 3, 3});
   if (!floor.registered("comida1") || !floor.registered("comida1_parpa")) {
