@@ -28,6 +28,7 @@ void Coin::on_create(engine::World& world) {
   hspeed = kCustomerTables[t].coin_hspeed;
   vspeed = kCustomerTables[t].coin_vspeed;
   gravity = kGravity;
+  payment_ = table_payment(world, table_);
   double& thrown = core::globals(world).totalmonedas[t];
   thrown += 1;
   if (thrown > kChainLength - 1) {
@@ -40,7 +41,8 @@ void Coin::on_create(engine::World& world) {
 void Coin::on_timer(engine::World& world, int timer) {
   if (timer != kNextCoinTimer) return;
   const auto& t = kCustomerTables[static_cast<size_t>(table_)];
-  world.create("monedas" + std::to_string(table_), t.money_x, t.money_y);
+  world.create_as<Coin>("monedas" + std::to_string(table_), t.money_x, t.money_y)
+      ->set_payment(payment_);
 }
 
 void Coin::on_step(engine::World& world) {
@@ -54,7 +56,7 @@ void Coin::land(engine::World& world) {
     core::Globals& g = core::globals(world);
     g.nuevos_puntos += kCoinPoints;
     np_ = kPlainPayment;
-    if (g.coca[static_cast<size_t>(table_)] == 1) {
+    if (payment_ == kColaPayment) {
       g.nuevos_puntos += kColaBonus;
       np_ = kColaPayment;
     }

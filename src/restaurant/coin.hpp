@@ -15,11 +15,14 @@ class Coin final : public engine::Object {
   void on_timer(engine::World& world, int timer) override;
   void on_step(engine::World& world) override;
   void write_vars(engine::ValueWriter& out) const override;
+  // What it pays, handed on from the money along the chain.
+  void set_payment(double payment) { payment_ = payment; }
 
  private:
   void land(engine::World& world);
 
   int table_;
+  double payment_ = 0;
   double np_ = 0;
 };
 

@@ -23,7 +23,6 @@ constexpr int kOrderWaitLow = 60, kOrderWaitHigh = 120;
 constexpr int kPatienceLow = 2400, kPatienceHigh = 3000;
 constexpr int kBubblePopSteps = 30;
 constexpr double kBubblePopFrom = 0.85;
-constexpr double kColaCode = 2;
 constexpr double kBarFrames = 60;  // the bar runs through all of them over the patience
 
 // Each icon fades in this long after the bubble; its plop sounds two steps earlier.
@@ -176,9 +175,8 @@ void Customer::leave(engine::World& world) {
   world.log(std::string(r.leave_text) + count_text(g.clientes_sentados));
   g.mesa[t] = 0;
   for (size_t i = 0; i < 3; ++i) g.pedido[t][i] = core::kNoOrder;
-  auto& pe = g.pe[t];
-  g.coca[t] = (pe[0] == kColaCode || pe[1] == kColaCode || pe[2] == kColaCode) ? 1 : 0;
-  pe.fill(core::kNoOrder);
+  g.coca[t] = order_has_cola(world, table_) ? 1 : 0;
+  g.pe[t].fill(core::kNoOrder);
 
   if (!world.exists("level_failed") && !world.exists("level_completed")) {
     audio::ask_board(world, im >= kFirstFemaleCharacter ? audio::BoardCue::kByeChica

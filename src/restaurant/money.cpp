@@ -4,6 +4,7 @@
 
 #include "core/constants.hpp"
 #include "core/globals.hpp"
+#include "restaurant/coin.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/rising_points.hpp"
@@ -18,13 +19,22 @@ double table_payment(const engine::World& world, int table) {
   return core::globals(world).coca[static_cast<size_t>(table)] == 1 ? kColaPayment : kPlainPayment;
 }
 
+void Money::on_create(engine::World& world) {
+  payment_ = table_payment(world, table_);
+}
+
 void Money::on_tap(engine::World& world, double, double) {
   if (!visible) return;
   if (floor_taps_blocked(world)) return;
-  float_points(world, kPointsFirstKind, x, y - 30, table_payment(world, table_));
+  float_points(world, kPointsFirstKind, x, y - 30, payment_);
   const auto& t = kCustomerTables[static_cast<size_t>(table_)];
-  world.create("monedas" + std::to_string(table_), t.money_x, t.money_y);
+  world.create_as<Coin>("monedas" + std::to_string(table_), t.money_x, t.money_y)
+      ->set_payment(payment_);
   world.destroy(this);
+}
+
+void Money::write_vars(engine::ValueWriter& out) const {
+  out.number("np", payment_);
 }
 
 void register_money_kinds(engine::KindRegistry& kinds) {

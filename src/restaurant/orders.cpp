@@ -70,4 +70,10 @@ bool order_matches_tray(const engine::World& world, int table) {
   return pe[0] * pe[1] * pe[2] == tray_product(world);
 }
 
+bool order_has_cola(const engine::World& world, int table) {
+  constexpr double kColaCode = 2;
+  const auto& pe = core::globals(world).pe[static_cast<size_t>(table)];
+  return pe[0] == kColaCode || pe[1] == kColaCode || pe[2] == kColaCode;
+}
+
 }  // namespace restaurant

@@ -16,6 +16,8 @@ void desordenar_pedido(engine::World& world, int table, int n);
 // and a tray with an empty slot (-1) or without an order (-2) never matches.
 bool order_matches_tray(const engine::World& world, int table);
 double tray_product(const engine::World& world);
+// Whether the order of a table holds the cola.
+bool order_has_cola(const engine::World& world, int table);
 
 // The runtime's text form of an array, as the debug log writes it.
 std::string array_text(const double* values, int count);

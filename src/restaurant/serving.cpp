@@ -1,11 +1,13 @@
 #include "restaurant/serving.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound_board.hpp"
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/layout.hpp"
+#include "restaurant/money.hpp"
 #include "restaurant/orders.hpp"
 #include "restaurant/rising_points.hpp"
 #include "restaurant/tray_contents.hpp"
@@ -30,8 +32,11 @@ void pay(engine::World& world, Customer& customer) {
   clear_tray(world);
   customer.arm(Customer::kLeaveTimer, kLeaveAfterPaying);
   audio::ask_board(world, audio::BoardCue::kThankYou);
-  const auto& t = kCustomerTables[static_cast<size_t>(customer.table())];
-  world.create(t.money, t.money_x, t.money_y);
+  const int table = customer.table();
+  const auto& t = kCustomerTables[static_cast<size_t>(table)];
+  // The table's cola flag follows only when the customer leaves; the money knows its order now.
+  world.create_as<Money>(t.money, t.money_x, t.money_y)
+      ->set_payment(order_has_cola(world, table) ? kColaPayment : kPlainPayment);
 }
 
 // The tray stays as it is, for the next customer or the trash.
@@ -44,9 +49,9 @@ void penalise(engine::World& world, Customer& customer) {
   float_points(world, kPointsFirstKind, at.x, at.y - 30, penalty);
   const Point label = score_label_position(world);
   float_points(world, kPointsFirstKind, label.x, label.y - 20, penalty);
+  // The floor at 0 only softens a penalty: a debt left by a restock on credit stays a debt.
   double& score = core::globals(world).score;
-  score += penalty;
-  if (score < 0) score = 0;
+  score = std::min(score, std::max(0.0, score + penalty));
 }
 }  // namespace
 

@@ -103,6 +103,8 @@ TEST_F(ServingTest, AWrongTrayCostsPointsButNeverBelowZeroAndStaysLoaded) {
       {{3, 5, 7}, {-2, -2, -2}, 100},  // the customer left while she walked
       {{3, 5, -1}, {3, 5, 7}, 3},      // any penalty takes it to 0
       {{3, 5, -1}, {3, 5, 7}, 0},
+      {{3, 5, -1}, {3, 5, 7}, -40},  // a restock on credit: the debt stays
+      {{3, 5, -1}, {3, 5, 7}, -1},
   };
   for (const Case& c : cases) {
     restart();
@@ -130,7 +132,8 @@ TEST_F(ServingTest, AWrongTrayCostsPointsButNeverBelowZeroAndStaysLoaded) {
     const engine::Object* label = game().find("label_score");
     EXPECT_EQ(texts[1]->x, label->x);
     EXPECT_EQ(texts[1]->y, label->y - 20);
-    EXPECT_EQ(game().g().score, std::max(0.0, c.score + penalty));
+    // The floor at 0 never lifts a score: a penalty only ever lowers it or leaves it.
+    EXPECT_EQ(game().g().score, std::min(c.score, std::max(0.0, c.score + penalty))) << c.score;
 
     game().step(30);
     EXPECT_EQ(game().plays_of("sorry"), (std::vector<std::uint64_t>{at + 30}));
@@ -151,6 +154,34 @@ TEST_F(ServingTest, AnEmptyTrayOnlyStandsHerUp) {
   EXPECT_FALSE(game().exists("dinero1"));
   EXPECT_FALSE(game().exists("puntos_subiendo"));
   EXPECT_EQ(game().g().score, 40);
+}
+
+// The table's cola flag is written only when the customer leaves, 45 steps after the match:
+// money tapped before that must still show what its coins will pay.
+TEST_F(ServingTest, MoneyTappedBeforeItsCustomerLeavesShowsWhatItsCoinsPay) {
+  struct Case {
+    std::array<double, 3> order;
+    double stale_flag, payment;
+  };
+  for (const Case& c : {Case{{2, 3, 5}, 0, 210}, Case{{3, 5, 7}, 1, 150}}) {
+    restart();
+    seat(kTable);
+    pass_opening();
+    game().g().pe[kTable] = c.order;
+    game().g().coca[kTable] = c.stale_flag;  // left by the table's previous customer
+    game().g().servido = c.order;
+    serve();
+    ASSERT_TRUE(game().exists("dinero1"));
+    const double paid = paid_so_far();
+    game().tap(kMoneyX, kMoneyY);
+    game().step();
+    const engine::Object* text = game().find("puntos_subiendo");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(var(text, "ppp"), c.payment) << c.payment;
+    game().step(200);
+    EXPECT_EQ(game().g().coca[kTable], c.stale_flag == 1 ? 0 : 1);  // it has left since
+    EXPECT_EQ(paid_so_far() - paid, c.payment);
+  }
 }
 
 TEST_F(ServingTest, TheAngryFaceSwellsRisesAndGoesAfterSixtySteps) {
