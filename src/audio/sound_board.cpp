@@ -80,6 +80,11 @@ void play_cue(engine::World& world, const std::string& stem, bool loop) {
 }
 
 void ask_board(engine::World& world, BoardCue cue, int steps) {
+  // The last of two music requests wins: a stop cancels a start still waiting (and a start
+  // after a stop still waiting runs that stop first, see the day music below).
+  if (cue == BoardCue::kStopMusic) {
+    world.arm(kBoardKind, static_cast<int>(BoardCue::kDayMusic), engine::kIdle);
+  }
   world.arm(kBoardKind, static_cast<int>(cue), steps);
 }
 
@@ -97,6 +102,11 @@ void SoundBoard::on_timer(engine::World& world, int timer) {
   }
   switch (asked) {
     case BoardCue::kDayMusic:
+      // A stop still waiting was asked for before this start: it goes first.
+      if (this->timer(static_cast<int>(BoardCue::kStopMusic)) > 0) {
+        arm(static_cast<int>(BoardCue::kStopMusic), engine::kIdle);
+        stop_music_and_hum(world);
+      }
       play_day_music(world);
       break;
     case BoardCue::kMachineHum:

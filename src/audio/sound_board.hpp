@@ -48,6 +48,8 @@ enum class BoardCue {
 };
 
 // Asks every board of the scene for a cue `steps` steps from now; asking again restarts the wait.
+// Of the day music and the stop, the last asked wins, so two touches within one step (pause and
+// resume, the sound switch off and on) leave what the second one asked for.
 void ask_board(engine::World& world, BoardCue cue, int steps = 1);
 
 }  // namespace audio

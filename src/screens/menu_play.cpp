@@ -21,6 +21,16 @@ void ask_for_rating_once(engine::World& world) {
 }
 }  // namespace
 
+void menu_music_follows_switch(engine::World& world) {
+  const engine::Object* play = world.first("btn_play");
+  if (!play) return;
+  if (core::globals(world).musica != 1) {
+    world.stop_sound("musica_menu");
+  } else if (play->timer(kMenuMusicTimer) <= 0 && !world.sound_playing("musica_menu")) {
+    world.play_sound("musica_menu", true);
+  }
+}
+
 void PlayButton::on_create(engine::World& world) {
   // Whatever played where the player came from ends when the menu starts.
   world.stop_sound("aplausos_largos_game_completed");

@@ -13,6 +13,10 @@ class PlayButton final : public engine::Object {
   void on_tap(engine::World& world, double x, double y) override;
 };
 
+// In the menu a switch that mutes must silence the music at once, and one that unmutes must
+// bring it back once its time has come; elsewhere there is no menu music to follow.
+void menu_music_follows_switch(engine::World& world);
+
 inline constexpr int kMenuMusicTimer = 1;
 inline constexpr int kClickTimer = 2;
 inline constexpr int kMenuMusicStart = 120;

@@ -3,6 +3,7 @@
 #include "audio/sound_board.hpp"
 #include "core/globals.hpp"
 #include "core/saved_data.hpp"
+#include "screens/menu_play.hpp"
 
 namespace screens {
 
@@ -55,6 +56,7 @@ void SoundSwitch::on_tap(engine::World& world, double, double) {
     show(1);
     audio::ask_board(world, audio::BoardCue::kDayMusic);
   }
+  menu_music_follows_switch(world);
   core::save_sound_switch(world);
 }
 

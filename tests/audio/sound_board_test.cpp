@@ -8,6 +8,7 @@
 #include "audio/sounds.hpp"
 #include "core/globals.hpp"
 #include "engine/random.hpp"
+#include "restaurant/floor_day.hpp"
 #include "support/game_world.hpp"
 #include "support/test_world.hpp"
 
@@ -200,6 +201,43 @@ TEST_F(SoundBoardTest, SoundSwitchOnTheFloorStopsAndRestartsTheDayMusic) {
                                                     {off + 1, "stop bg4"},
                                                     {off + 1, "stop maquina"},
                                                     {on + 1, "play bg2"}}));
+}
+
+// Two touches within one step: the board must end where the second one asked, whatever order
+// its timers run in.
+TEST(SoundBoardRequests, TwoTouchesInOneStepLeaveTheMusicTheLastOneAskedFor) {
+  struct Case {
+    const char* name;
+    double musica_before;
+    const char* first;
+    bool playing_after;
+  };
+  for (const Case c : {Case{"pause, then resume", 1, "btn_pausa", true},
+                       Case{"sound off, then on", 1, "btn_musica", true},
+                       Case{"sound on, then off", 0, "btn_musica", false}}) {
+    SCOPED_TRACE(c.name);
+    GameWorld day;
+    testing_support::open_floor_without_spawner(day, 3);
+    day.g().musica = c.musica_before;
+    if (c.musica_before == 1) {
+      audio::ask_board(day.world(), audio::BoardCue::kDayMusic);
+      day.step(5);
+      ASSERT_TRUE(day.world().sound_playing("bg3"));
+    }
+    engine::Object* first = day.find(c.first);
+    const bool pause = std::string(c.first) == "btn_pausa";
+    day.tap(*first);
+    if (pause) {
+      day.tap(427, 240);  // the pause card, there by the time this touch is handled
+    } else {
+      day.tap(*first);
+    }
+    day.step(3);
+    EXPECT_FALSE(day.exists("cartel_pausa"));
+    EXPECT_EQ(day.world().sound_playing("bg3"), c.playing_after);
+    day.step(120);
+    EXPECT_EQ(day.world().sound_playing("bg3"), c.playing_after);
+  }
 }
 
 TEST_F(SoundBoardTest, LandingCoinsShareOneClingAndItsSparksUnlessSoundIsOff) {

@@ -356,6 +356,41 @@ TEST_F(MenuTest, SoundSwitchTurnsSoundOffForGoodAndBackOn) {
   EXPECT_EQ(saved(w, "musica"), 1);
 }
 
+// The menu has no sound board: its switch must silence and bring back the menu music itself.
+TEST_F(MenuTest, SoundSwitchStopsTheMenuMusicAtOnceAndBringsItBackOnceItsTimeHasCome) {
+  launch_to_menu(130);
+  ASSERT_TRUE(w.world().sound_playing("musica_menu"));
+  auto* sw = &get("btn_musica");
+  w.tap(*sw);
+  w.step();
+  EXPECT_EQ(stops_of(w, "musica_menu"), (Steps{w.world().steps()}));
+  EXPECT_FALSE(w.world().sound_playing("musica_menu"));
+  const auto first = w.plays_of("musica_menu");
+  w.tap(*sw);
+  w.step();
+  ASSERT_EQ(w.plays_of("musica_menu").size(), first.size() + 1);
+  EXPECT_EQ(w.plays_of("musica_menu").back(), w.world().steps());
+  EXPECT_TRUE(w.world().sound_playing("musica_menu"));
+
+  // A muted launch: switched on before the music's time, the music waits for its time;
+  // switched on after it, the music starts at once, looped.
+  for (const int at : {60, 300}) {
+    SCOPED_TRACE(at);
+    save(w, "musica", 0);
+    w.clear_events();
+    launch_to_menu(at, true);
+    sw = &get("btn_musica");
+    const int left = get("btn_play").timer(1);
+    const auto due = w.world().steps() + static_cast<std::uint64_t>(left);
+    w.tap(*sw);
+    w.step();
+    const auto tapped = w.world().steps();
+    w.step(200);
+    EXPECT_EQ(w.plays_of("musica_menu"), (Steps{left > 0 ? due : tapped}));
+    EXPECT_TRUE(w.world().sound_playing("musica_menu"));
+  }
+}
+
 TEST_F(MenuTest, SoundSwitchTwitchesWhileOnAndRestsSmallWhileOff) {
   launch_to_menu(5);
   auto& sw = get("btn_musica");
