@@ -24,12 +24,15 @@ inline constexpr double kClockX = 44;
 inline constexpr double kClockY = 104;
 inline constexpr double kTelephoneX = 44;
 inline constexpr double kTelephoneY = 176;
+// The buttons keep clear of every other target, popping bubbles included: the menu button alone
+// in the top left corner, the pause far from it in the top right corner, the sound switch on the
+// wall below the pause, between table 4's bubble and its customer's right edge.
 inline constexpr double kMenuButtonX = 26;
 inline constexpr double kMenuButtonY = 26;
-inline constexpr double kPauseButtonX = 76;
+inline constexpr double kPauseButtonX = 837;
 inline constexpr double kPauseButtonY = 26;
-inline constexpr double kFloorSoundSwitchX = 826;
-inline constexpr double kFloorSoundSwitchY = 28;
+inline constexpr double kFloorSoundSwitchX = 830;
+inline constexpr double kFloorSoundSwitchY = 118;
 // The ribbon near the top, so the sign with the day number below it hangs above the waitress.
 inline constexpr double kDayBannerY = 46;
 

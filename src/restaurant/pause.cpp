@@ -10,6 +10,7 @@ namespace {
 constexpr double kPanelX = 427, kPanelY = 240;
 
 constexpr int kPauseButtonDepth = 10;
+constexpr double kPauseButtonScale = 0.75;
 constexpr int kPausePanelDepth = -60;
 }  // namespace
 
@@ -31,6 +32,13 @@ bool pause_available(const engine::World& world) {
   const engine::Object* button = world.first("btn_pausa");
   return button && button->active() && !floor_taps_blocked(world) &&
          core::globals(world).isPaused == 0;
+}
+
+// Drawn at three quarters, it fits the top band's corner right of table 4's bubble, where no
+// other target reaches and the floor takes no sparkle.
+void PauseButton::on_create(engine::World&) {
+  xscale = kPauseButtonScale;
+  yscale = kPauseButtonScale;
 }
 
 void PauseButton::on_tap(engine::World& world, double, double) {

@@ -15,6 +15,7 @@ bool pause_available(const engine::World& world);
 
 class PauseButton final : public engine::Object {
  public:
+  void on_create(engine::World& world) override;
   void on_tap(engine::World& world, double x, double y) override;
 };
 

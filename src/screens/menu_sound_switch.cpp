@@ -1,6 +1,7 @@
 #include "screens/menu_sound_switch.hpp"
 
 #include "audio/sound_board.hpp"
+#include "core/control_gate.hpp"
 #include "core/globals.hpp"
 #include "core/saved_data.hpp"
 #include "screens/menu_play.hpp"
@@ -22,6 +23,9 @@ void SoundSwitch::on_create(engine::World& world) {
   act = 0;
   sig = next_wait(world);
   frame_speed = 0;
+  // Placed at rest size: its box never reaches past the place set aside for it.
+  xscale = kRestScale;
+  yscale = kRestScale;
   show(core::globals(world).musica == 1 ? 1 : 0);
 }
 
@@ -45,6 +49,7 @@ void SoundSwitch::on_step(engine::World& world) {
 }
 
 void SoundSwitch::on_tap(engine::World& world, double, double) {
+  if (core::sound_switch_covered(world)) return;
   core::Globals& g = core::globals(world);
   // The music goes through the sound board, so only a scene that holds one hears the change.
   if (g.musica == 1) {

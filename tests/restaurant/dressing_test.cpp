@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "restaurant/floor_day.hpp"
+#include "restaurant/layout.hpp"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(FloorDressing, NothingOfTheFloorIsDrawnWhilePaused) {
   GameWorld game;
   open_day(game, 1);
   game.g().score = 300;
-  game.tap(76, 26);
+  game.tap(restaurant::kPauseButtonX, restaurant::kPauseButtonY);
   game.step();
   ASSERT_TRUE(game.exists("cartel_pausa"));
   const engine::DrawList frame = game.world().draw();

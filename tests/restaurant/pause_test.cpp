@@ -8,6 +8,7 @@
 
 #include "app/focus.hpp"
 #include "restaurant/floor_day.hpp"
+#include "restaurant/layout.hpp"
 
 namespace {
 
@@ -16,7 +17,7 @@ using testing_support::open_day;
 using testing_support::stops_of;
 using Steps = std::vector<std::uint64_t>;
 
-constexpr double kPauseX = 76, kPauseY = 26;
+constexpr double kPauseX = restaurant::kPauseButtonX, kPauseY = restaurant::kPauseButtonY;
 constexpr double kPanelX = 427, kPanelY = 240;
 
 bool only_board_and_panel_active(GameWorld& game) {

@@ -396,8 +396,9 @@ TEST_F(MenuTest, SoundSwitchTwitchesWhileOnAndRestsSmallWhileOff) {
   auto& sw = get("btn_musica");
   bool twitched = false;
   for (int i = 0; i < 60; ++i) {
+    const double before = sw.xscale;
     w.step();
-    if (sw.xscale != 1) {
+    if (sw.xscale != before) {
       twitched = true;
       EXPECT_GE(sw.xscale, 0.74);
       EXPECT_LT(sw.xscale, 0.78);
