@@ -1,10 +1,10 @@
 // A served customer beams with hearts; an angry face gets a red burst behind it.
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "core/constants.hpp"
+#include "restaurant/customers.hpp"
 #include "restaurant/dressing.hpp"
 
 namespace restaurant {
@@ -24,18 +24,6 @@ class ReactionDressing final : public engine::Dresser {
         heart_(sprites.find("reaccion_corazon")),
         anger_(sprites.find("reaccion_enfado")) {}
 
-  // New money on a table means its customer has just been served right.
-  void after_step(const engine::World& world) override {
-    for (int t = 0; t < core::kTables; ++t) {
-      const auto i = static_cast<size_t>(t);
-      const engine::Object* money = world.first("dinero" + std::to_string(t));
-      if (money && money->id() != money_seen_[i]) {
-        money_seen_[i] = money->id();
-        happy_since_[i] = world.steps();
-      }
-    }
-  }
-
   void dress(const engine::World& world, engine::Dressing& out) const override {
     for (int t = 0; t < core::kTables; ++t) happy(world, t, out);
     for (const engine::Object* face : world.all("cara_enfadada")) {
@@ -47,13 +35,14 @@ class ReactionDressing final : public engine::Dresser {
   }
 
  private:
+  // Money on the table while the customer's leaving timer runs its last 45 steps: just paid.
   void happy(const engine::World& world, int t, engine::Dressing& out) const {
-    const auto i = static_cast<size_t>(t);
-    if (money_seen_[i] == engine::kNoObject) return;
-    const std::uint64_t age = world.steps() - happy_since_[i];
-    if (age >= kHappySteps) return;
     const engine::Object* customer = drawn(world, "cliente" + std::to_string(t));
     if (!customer) return;
+    const int left = customer->timer(Customer::kLeaveTimer);
+    if (left <= 0 || left > static_cast<int>(kHappySteps)) return;
+    if (!world.exists("dinero" + std::to_string(t))) return;
+    const auto age = kHappySteps - static_cast<std::uint64_t>(left);
     const double k = static_cast<double>(age) / kHappySteps;
     const double pop = std::min(1.0, static_cast<double>(age) / 8) * (1 + 0.15 * std::sin(k * 9));
     const double fade = k < 0.7 ? 1.0 : (1 - k) / 0.3;
@@ -68,8 +57,6 @@ class ReactionDressing final : public engine::Dresser {
   }
 
   engine::SpriteId smile_, heart_, anger_;
-  std::array<engine::ObjectId, core::kTables> money_seen_{};
-  std::array<std::uint64_t, core::kTables> happy_since_{};
 };
 }  // namespace
 

@@ -91,6 +91,23 @@ TEST(FloorDressing, LockedCardsFillThePanelUntilEachDishIsUnlocked) {
   }
 }
 
+TEST(FloorDressing, APaidCustomerBeamsUntilLeavingAndAnAngryOneGetsABurst) {
+  GameWorld game;
+  open_day(game, 1);
+  engine::Object* customer = game.find("cliente0");
+  customer->visible = true;
+  customer->alpha = 1;
+  game.world().create("dinero0", 163, 206);
+  customer->arm(3, 45);  // as the serve does
+  game.step();
+  EXPECT_EQ(drawn_of(game.world(), "reaccion_feliz").size(), 1u);
+  EXPECT_EQ(drawn_of(game.world(), "reaccion_corazon").size(), 3u);
+  customer->arm(3, 300);  // still waiting: no reaction
+  EXPECT_TRUE(drawn_of(game.world(), "reaccion_feliz").empty());
+  game.world().create("cara_enfadada", 200, 100);
+  EXPECT_EQ(drawn_of(game.world(), "reaccion_enfado").size(), 1u);
+}
+
 TEST(FloorDressing, AFullBasketShowsATickInsteadOfItsPlus) {
   GameWorld game;
   open_day(game, 1);
