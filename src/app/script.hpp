@@ -36,11 +36,11 @@ class ScriptRunner {
   // A file is checked whole before anything runs; standard input line by line as it comes.
   // Returns the exit status: 0, or 2 for a malformed line or a failed command.
   int run(std::istream& in, bool line_by_line);
-
- private:
-  // False once the game has ended.
+  // One command as `run` carries it out; false once the game has ended, with `status` saying
+  // how. For callers that take lines one at a time from elsewhere (the browser).
   bool execute(const Command& command, int line, int& status);
 
+ private:
   engine::World& world_;
   std::ostream& out_;
   std::ostream& err_;

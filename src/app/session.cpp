@@ -19,13 +19,18 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
       services_(settings.data_dir
                     ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
                     : std::nullopt,
-                settings.services, log) {
-  if (settings.data_dir) storage_.emplace(*settings.data_dir, log);
+                settings.services, log),
+      saved_services_(services_, settings.after_save) {
+  if (settings.data_dir) {
+    storage_.emplace(*settings.data_dir, log);
+    saved_storage_.emplace(*storage_, settings.after_save);
+  }
   engine::WorldSetup setup;
   setup.kinds = &data_.kinds;
   setup.sprites = &data_.sprites;
   setup.scenes = &data_.scenes;
-  setup.platform = {audio, storage_ ? &*storage_ : nullptr, &services_, device, log};
+  setup.platform = {audio, saved_storage_ ? &*saved_storage_ : nullptr, &saved_services_, device,
+                    log};
   setup.sound_lengths = audio::sound_lengths_in_steps();
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));

@@ -9,6 +9,7 @@
 #include "platform/ini_storage.hpp"
 #include "platform/local_services.hpp"
 #include "platform/platform.hpp"
+#include "platform/write_through.hpp"
 
 namespace app {
 
@@ -17,6 +18,8 @@ struct SessionSettings {
   bool services = true;
   std::uint64_t seed = 1;
   std::optional<int> day;
+  // After every save has reached its file (the browser copies it into its own storage then).
+  platform::SavedHook after_save;
 };
 
 // One run of the game: its data, its saved file and services, and the world, on the audio,
@@ -36,6 +39,8 @@ class Session {
   GameData data_;
   std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
+  std::optional<platform::WriteThroughStorage> saved_storage_;
+  platform::WriteThroughServices saved_services_;
   std::unique_ptr<engine::World> world_;
 };
 

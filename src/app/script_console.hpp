@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "app/script.hpp"
+#include "engine/world.hpp"
+
+namespace app {
+
+// The automation interface one line at a time, for a caller that hands over lines and reads
+// answers (the page's `trayrush.command`): a line gives what `--script -` prints for it, the dump's
+// line for `dump` and "" otherwise, or a message for a bad line, which then changes nothing.
+class ScriptConsole {
+ public:
+  ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter);
+
+  std::string command(const std::string& line);
+  // The game has quit (`quit`, Exit, the back key in the menu): every later line is refused.
+  bool ended() const { return ended_ || world_.quit_requested(); }
+
+ private:
+  engine::World& world_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+  ScriptRunner runner_;
+  int lines_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace app

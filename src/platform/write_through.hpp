@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+#include "platform/storage.hpp"
+
+namespace platform {
+
+// Called once a save has reached its file, so that a file system which only keeps files for a
+// while (the browser's, until copied into its database) can copy them on at once.
+using SavedHook = std::function<void()>;
+
+// The saved-data file, with the hook after every close.
+class WriteThroughStorage final : public Storage {
+ public:
+  WriteThroughStorage(Storage& inner, SavedHook saved) : inner_(inner), saved_(std::move(saved)) {}
+
+  void open(const std::string& name) override { inner_.open(name); }
+  double read(const std::string& section, const std::string& key, double fallback) override {
+    return inner_.read(section, key, fallback);
+  }
+  void write(const std::string& section, const std::string& key, double value) override {
+    inner_.write(section, key, value);
+  }
+  void close() override;
+
+ private:
+  Storage& inner_;
+  SavedHook saved_;
+};
+
+// The local services, with the hook after every post (each one rewrites their file).
+class WriteThroughServices final : public Services {
+ public:
+  WriteThroughServices(Services& inner, SavedHook saved)
+      : inner_(inner), saved_(std::move(saved)) {}
+
+  void sign_in() override { inner_.sign_in(); }
+  bool available() const override { return inner_.available(); }
+  void post_achievement(const std::string& id, double percent) override;
+  void post_score(const std::string& board, double value) override;
+  std::vector<AchievementProgress> achievements() const override { return inner_.achievements(); }
+  std::vector<LeaderboardEntry> leaderboards() const override { return inner_.leaderboards(); }
+
+ private:
+  Services& inner_;
+  SavedHook saved_;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// The automation interface one line at a time, as the page's `trayrush.command` serves it: the
+// same answers as a script on standard input, and a bad line that changes nothing.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/script_console.hpp"
+#include "support/game_world.hpp"
+
+namespace {
+
+// A booted game on the recording platform, as the headless front end runs it.
+class Booted {
+ public:
+  explicit Booted(std::uint64_t seed) {
+    app::SessionSettings s;
+    s.data_dir = dir_.path();
+    s.seed = seed;
+    session_ = std::make_unique<app::Session>(s, &audio_, &device_, &log_);
+    session_->boot();
+  }
+  engine::World& world() { return session_->world(); }
+
+ private:
+  testing_support::TempDir dir_;
+  platform::headless::SilentAudio audio_;
+  platform::headless::QuietDevice device_;
+  platform::headless::StreamLog log_{false};
+  std::unique_ptr<app::Session> session_;
+};
+
+app::ScriptRunner::Shooter no_pictures() {
+  return [](const std::string&) { return std::optional<std::string>("no pictures here"); };
+}
+
+// Play from the menu, a while on the floor, back to the menu.
+const std::vector<std::string> kScript = {"step 400",  "dump", "tap 427 320", "step 200",
+                                          "# comment", "",     "dump",        "tap 427 240",
+                                          "step 30",   "back", "step 100",    "dump"};
+
+TEST(ScriptConsoleTest, AnswersExactlyWhatAScriptOnStandardInputPrints) {
+  Booted piped(5);
+  std::string script;
+  for (const auto& line : kScript) script += line + "\n";
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  app::ScriptRunner runner(piped.world(), out, err, no_pictures());
+  ASSERT_EQ(runner.run(in, true), 0);
+
+  Booted console_game(5);
+  app::ScriptConsole console(console_game.world(), no_pictures());
+  std::string answers;
+  for (const auto& line : kScript) {
+    const std::string answer = console.command(line);
+    if (line == "dump") {
+      EXPECT_EQ(answer.find('\n'), std::string::npos);
+      answers += answer + "\n";
+    } else {
+      EXPECT_EQ(answer, "") << line;
+    }
+  }
+  EXPECT_EQ(answers, out.str());
+}
+
+TEST(ScriptConsoleTest, ABadLineSaysWhyAndChangesNothing) {
+  Booted game(2);
+  app::ScriptConsole console(game.world(), no_pictures());
+  console.command("step 10");
+  const auto before = nlohmann::json::parse(console.command("dump"));
+  for (const char* bad : {"jump 3", "step -1", "tap 5", "dump now", "step 2 3", "shot x.png"}) {
+    const std::string answer = console.command(bad);
+    EXPECT_FALSE(answer.empty()) << bad;
+    EXPECT_NE(answer.front(), '{') << bad;
+  }
+  EXPECT_NE(console.command("fly").find("unknown command 'fly'"), std::string::npos);
+  const auto after = nlohmann::json::parse(console.command("dump"));
+  EXPECT_EQ(after["step"], before["step"]);
+  EXPECT_EQ(after["objects"], before["objects"]);
+  EXPECT_FALSE(console.ended());
+  EXPECT_EQ(console.command("step 1"), "");
+  EXPECT_EQ(nlohmann::json::parse(console.command("dump"))["step"], 11);
+}
+
+TEST(ScriptConsoleTest, AfterTheGameEndsEveryLineIsRefused) {
+  struct Case {
+    std::vector<std::string> lines;
+  };
+  // `quit` itself, and the back key in the menu (the game quits as from its Exit).
+  const Case cases[] = {{{"step 3", "quit"}}, {{"step 600", "back", "step 5"}}};
+  for (const auto& c : cases) {
+    Booted game(1);
+    app::ScriptConsole console(game.world(), no_pictures());
+    for (const auto& line : c.lines) EXPECT_EQ(console.command(line), "") << line;
+    EXPECT_TRUE(console.ended()) << c.lines.back();
+    const auto steps = game.world().steps();
+    EXPECT_NE(console.command("step 1"), "");
+    EXPECT_NE(console.command("dump"), "");
+    EXPECT_EQ(game.world().steps(), steps);
+  }
+}
+
+}  // namespace
