@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/headless/headless.hpp"
+#include "platform/sdl/graphics.hpp"
+
+namespace bench_support {
+class BusyDay;
+}
+
+namespace app {
+
+// `?bench=1`: the busy day-20 floor of the native benchmarks, one step and one picture per
+// animation frame, each timed; after a warm-up the figures go to the console and the page.
+class BrowserBench {
+ public:
+  BrowserBench(SDL_Window* window, SDL_Renderer* renderer);
+  ~BrowserBench();
+
+  // False once the figures are out.
+  bool frame();
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unique_ptr<bench_support::BusyDay> day_;
+  platform::headless::StreamLog log_{true};
+  platform::sdl::Graphics graphics_;
+  std::vector<double> step_ms_, paint_ms_, frame_ms_;
+  double last_frame_start_ = 0;
+  int frames_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,162 @@
+#include "app/web/browser_game.hpp"
+
+#include "app/window_setup.hpp"
+#include "core/focus.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/web/browser_page.hpp"
+
+namespace app {
+
+namespace sdl = platform::sdl;
+namespace web = platform::web;
+
+namespace {
+
+constexpr int kStepsPerSecond = 60;
+// Back from a hidden tab the page has missed seconds of frames: it jumps ahead at most this many
+// steps rather than racing to catch up (and the day was paused meanwhile anyway).
+constexpr int kMaxCatchUpSteps = 5;
+
+SessionSettings settings_for(const WebOptions& options) {
+  SessionSettings s;
+  s.data_dir = web::kSaveDir;
+  s.seed = options.seed ? *options.seed : fresh_seed();
+  s.day = options.day;
+  s.after_save = [] { web::keep_saved_files(); };
+  return s;
+}
+
+}  // namespace
+
+BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Renderer* renderer)
+    : options_(options),
+      window_(window),
+      renderer_(renderer),
+      session_(settings_for(options),
+               options.script ? static_cast<platform::Audio*>(&silence_) : &sound_,
+               options.script ? static_cast<platform::Device*>(&quiet_device_) : &device_, &log_),
+      graphics_(renderer, session_.data().sprites, graphics_paths(), log_),
+      console_(session_.world(),
+               [](const std::string&) {
+                 return std::optional<std::string>("shot is not available in the browser");
+               }),
+      clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
+  session_.boot();
+  last_ = SDL_GetPerformanceCounter();
+  web::tell_page("ready");
+}
+
+bool BrowserGame::frame() {
+  if (ended_) return false;
+  for (SDL_Event e; SDL_PollEvent(&e);) {
+    // A scripted page takes its input from the script alone.
+    if (!options_.script) handle(e);
+  }
+  engine::World& world = session_.world();
+  if (!options_.script) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int due = clock_.advance(now - last_);
+    last_ = now;
+    for (int i = 0; i < due && !world.quit_requested(); ++i) world.step();
+    // Nobody reads the automation events while a person plays: let them go.
+    world.take_events();
+  }
+  if (console_.ended()) {
+    end();
+    return false;
+  }
+  graphics_.paint_frame(world.draw(), letterbox());
+  SDL_RenderPresent(renderer_);
+  if (!painted_) {
+    painted_ = true;
+    web::tell_page("frame");
+  }
+  if (!menu_painted_ && world.scene_name() == "room_menu") {
+    menu_painted_ = true;
+    web::tell_page("menu");
+  }
+  return true;
+}
+
+std::string BrowserGame::command(const std::string& line) {
+  if (ended_) return "the game has ended";
+  std::string answer = console_.command(line);
+  if (console_.ended()) end();
+  return answer;
+}
+
+void BrowserGame::back() {
+  if (!ended_ && !options_.script) session_.world().press_back();
+}
+
+void BrowserGame::set_away(bool away) {
+  if (away == away_ || ended_) return;
+  away_ = away;
+  // The same way as the desktop window losing its focus: sounds wait, the day pauses.
+  sound_.set_paused(away);
+  web::set_sound_output_running(!away && sound_.attached());
+  if (away) core::on_focus_lost(session_.world());
+  // The time spent away is not owed to the game.
+  last_ = SDL_GetPerformanceCounter();
+}
+
+void BrowserGame::start_sound() {
+  if (options_.script || sound_.attached()) return;
+  sound_.attach(sdl::open_audio(sound_dir(), log_));
+}
+
+void BrowserGame::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      // A touch already came as a finger: its mouse copy must not tap twice.
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        tap_at_window_point(e.button.x, e.button.y);
+      }
+      break;
+    case SDL_FINGERDOWN: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      tap_at_window_point(e.tfinger.x * w, e.tfinger.y * h);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+          e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        session_.world().press_back();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+sdl::Letterbox BrowserGame::letterbox() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return sdl::fit_letterbox(w, h, kSceneWidth, kSceneHeight);
+}
+
+// Page points to canvas pixels (more of them at a high pixel ratio), then into the scene.
+void BrowserGame::tap_at_window_point(double x, double y) {
+  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+  if (window_w <= 0 || window_h <= 0) return;
+  const double px = x * output_w / window_w;
+  const double py = y * output_h / window_h;
+  if (const auto at = sdl::to_scene(letterbox(), px, py)) {
+    session_.world().queue_tap(at->x, at->y);
+  }
+}
+
+void BrowserGame::end() {
+  if (ended_) return;
+  ended_ = true;
+  sound_.set_paused(true);
+  web::set_sound_output_running(false);
+  web::tell_page("ended");
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/script_console.hpp"
+#include "app/session.hpp"
+#include "app/web_options.hpp"
+#include "platform/deferred_audio.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/sdl/fixed_step_clock.hpp"
+#include "platform/sdl/graphics.hpp"
+#include "platform/sdl/sdl_device.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace app {
+
+// The game in a browser page: one call of frame() per animation frame of the page, the page's
+// own touches and keys, and the calls the page makes into it (the back button, the page going
+// away, the first touch, the automation lines). With `script` the page's clock stands still and
+// the platform is the headless one, so a script gives what it gives the native headless build.
+class BrowserGame {
+ public:
+  BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Renderer* renderer);
+
+  // One animation frame: input, the steps due, the picture. False once the game has ended.
+  bool frame();
+
+  std::string command(const std::string& line);
+  // The phone's back button or gesture.
+  void back();
+  // The page is hidden, or a phone held upright shows the "turn your phone" screen.
+  void set_away(bool away);
+  // Inside the handler of the player's first touch or key: the one moment a browser lets sound
+  // start.
+  void start_sound();
+
+ private:
+  void handle(const SDL_Event& e);
+  void tap_at_window_point(double x, double y);
+  platform::sdl::Letterbox letterbox() const;
+  void end();
+
+  WebOptions options_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  platform::headless::StreamLog log_;
+  platform::DeferredAudio sound_;
+  platform::headless::SilentAudio silence_;
+  platform::sdl::SdlDevice device_;
+  platform::headless::QuietDevice quiet_device_;
+  Session session_;
+  platform::sdl::Graphics graphics_;
+  ScriptConsole console_;
+  platform::sdl::FixedStepClock clock_;
+  Uint64 last_ = 0;
+  bool away_ = false;
+  bool ended_ = false;
+  bool painted_ = false;
+  bool menu_painted_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,94 @@
+// The browser build's main(): opens the canvas, boots the game (or the benchmark) and hands one
+// frame function to the page's animation frames; the page then calls in by name.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/web/browser_bench.hpp"
+#include "app/web/browser_game.hpp"
+#include "app/window_setup.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/sdl/sdl_system.hpp"
+#include "platform/web/browser_page.hpp"
+
+namespace {
+
+namespace sdl = platform::sdl;
+
+// What the page runs. The browser calls in through plain C functions with no way to pass an
+// object along, so this one pointer is how they find it; it lives as long as the page.
+struct Page {
+  std::unique_ptr<sdl::VideoSystem> video;
+  sdl::WindowPtr window;
+  sdl::RendererPtr renderer;
+  std::unique_ptr<app::BrowserGame> game;
+  std::unique_ptr<app::BrowserBench> bench;
+  std::string answer;
+};
+Page* the_page = nullptr;
+
+void run_frame(void* data) {
+  auto* page = static_cast<Page*>(data);
+  const bool going = page->bench ? page->bench->frame() : page->game->frame();
+  if (!going) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* trayrush_command(const char* line) {
+  if (!the_page || !the_page->game) return "the game is not running";
+  the_page->answer = the_page->game->command(line ? line : "");
+  return the_page->answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void trayrush_back() {
+  if (the_page && the_page->game) the_page->game->back();
+}
+
+EMSCRIPTEN_KEEPALIVE void trayrush_away(int away) {
+  if (the_page && the_page->game) the_page->game->set_away(away != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void trayrush_first_gesture() {
+  if (the_page && the_page->game) the_page->game->start_sound();
+}
+
+}  // extern "C"
+
+int main() {
+  const app::WebOptions options = app::parse_web_query(platform::web::page_query());
+  // One press per touch: the browser's and SDL's mouse copies of a touch are not taps.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  auto* page = new Page();
+  std::string error;
+  page->video = sdl::VideoSystem::start(error);
+  if (!page->video) {
+    std::cerr << "trayrush: cannot start the canvas: " << error << '\n';
+    return 1;
+  }
+  // The canvas follows its size on the page at the screen's real pixel ratio.
+  page->window.reset(SDL_CreateWindow(app::kWindowTitle, 0, 0, app::kSceneWidth, app::kSceneHeight,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!page->window) {
+    std::cerr << "trayrush: cannot open the canvas: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  platform::headless::StreamLog log;
+  page->renderer = sdl::make_renderer(page->window.get(), {}, log);
+  if (!page->renderer) return 1;
+  if (options.bench) {
+    page->bench = std::make_unique<app::BrowserBench>(page->window.get(), page->renderer.get());
+  } else {
+    page->game =
+        std::make_unique<app::BrowserGame>(options, page->window.get(), page->renderer.get());
+  }
+  the_page = page;
+  emscripten_set_main_loop_arg(run_frame, page, 0, false);
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace platform::web {
+
+// The folder of the saved game inside the browser's file system; saved_files.js keeps it in the
+// browser's database under the same name.
+inline constexpr const char* kSaveDir = "/saves";
+
+// The query of the page's address ("?script=1&seed=4"), empty when there is none.
+std::string page_query();
+
+// Copies the save folder into the browser's database at once (after every save). Does nothing,
+// after one console message, where the browser keeps no data.
+void keep_saved_files();
+
+// Stops and restarts the browser's sound output altogether, while the page is away.
+void set_sound_output_running(bool running);
+
+// Tells the page how far the game has come: "ready" (booted, the automation call works),
+// "frame" (the first picture is painted), "menu" (the first picture of the main menu), "ended"
+// (the game has quit).
+void tell_page(const std::string& what);
+
+// Hands the browser benchmark's figures (a JSON object) to the page.
+void publish_bench(const std::string& json);
+
+}  // namespace platform::web

@@ -1,0 +1,212 @@
+// The browser build in Debian's chromium on a phone-sized touch screen.
+// usage: node browser_test.js SITE_FOLDER NATIVE_TRAYRUSH   (tests/web/run passes both)
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const h = require("./harness");
+
+const site = path.resolve(process.argv[2] || path.join(h.root, "build", "web"));
+const native = path.resolve(process.argv[3] || path.join(h.root, "build", "trayrush"));
+
+let server;
+let browser;
+test.before(async () => {
+  server = await h.serve(site);
+  browser = await h.launch();
+});
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// The menu once its buttons take taps.
+async function menuReady(page) {
+  return h.waitForState(page, (s) => s.scene === "room_menu" && h.tappable(s, "btn_play"), "the menu's Play button");
+}
+
+// Distinct colours and the share of pixels that are not black, in a screenshot of the canvas
+// decoded by the page itself.
+async function canvasColours(page) {
+  const shot = await (await page.$("#canvas")).screenshot({ encoding: "base64" });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const c = document.createElement("canvas");
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let lit = 0;
+    for (let i = 0; i < px.length; i += 4 * 7) {
+      colours.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+      if (px[i] + px[i + 1] + px[i + 2] > 30) lit++;
+    }
+    return { colours: colours.size, lit: lit / (px.length / (4 * 7)) };
+  }, shot);
+}
+
+test("the menu paints, crisp at the screen's pixel ratio", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, server.url, { waitFor: "menu" });
+  await menuReady(page);
+  const size = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, ratio: devicePixelRatio };
+  });
+  assert.equal(size.w, Math.floor(size.cssW * size.ratio));
+  assert.equal(size.h, Math.floor(size.cssH * size.ratio));
+  const seen = await canvasColours(page);
+  assert.ok(seen.colours > 200, `only ${seen.colours} colours on the canvas`);
+  // The scene fills the height of a landscape phone; the bars at the sides stay black.
+  assert.ok(seen.lit > 0.6 && seen.lit < 0.95, `lit share ${seen.lit}`);
+  await context.close();
+});
+
+test("one touch is one tap, and a touch on Play opens the floor", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, server.url);
+  let state = await menuReady(page);
+  const day = state.globals.nivel;
+  // The day selector counts every tap: a touch that also came as a mouse press would count two.
+  await h.touchObject(page, h.tappable(state, "cambiar_dia_desde_menu"));
+  state = await h.waitForState(page, (s) => s.globals.nivel !== day, "the day selector's tap");
+  await new Promise((r) => setTimeout(r, 300));
+  state = await h.dump(page);
+  assert.equal(state.globals.nivel, day + 1);
+  await h.touchObject(page, h.tappable(state, "btn_play"));
+  state = await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
+  assert.equal(state.globals.nivel, day + 1);
+  await context.close();
+});
+
+const SCRIPT = [
+  "step 400", "dump", "tap 427 320", "step 300", "dump", "tap 150 330", "step 90", "tap 640 200",
+  "step 240", "dump", "back", "step 60", "dump",
+];
+
+test("a script through trayrush.command gives the native headless dumps", async () => {
+  const seed = 7;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "trayrush-web-test-"));
+  const expected = execFileSync(native, ["--headless", "--script", "-", "--seed", String(seed), "--data-dir", dir], {
+    input: SCRIPT.join("\n") + "\n", stdio: ["pipe", "pipe", "ignore"],
+  }).toString().split("\n").filter((l) => l);
+  fs.rmSync(dir, { recursive: true, force: true });
+
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?script=1&seed=${seed}`);
+  const got = [];
+  for (const line of SCRIPT) {
+    const answer = await h.command(page, line);
+    if (line === "dump") got.push(answer);
+    else assert.equal(answer, "", line);
+  }
+  assert.equal(got.length, expected.length);
+  for (let i = 0; i < got.length; i++) assert.equal(got[i], expected[i], `dump ${i + 1}`);
+
+  // Nothing moves on its own, and a bad line says why and changes nothing.
+  await new Promise((r) => setTimeout(r, 500));
+  const still = await h.command(page, "dump");
+  assert.equal(JSON.parse(still).step, JSON.parse(got[got.length - 1]).step);
+  const bad = await h.command(page, "fly 3");
+  assert.match(bad, /unknown command 'fly'/);
+  assert.equal(JSON.parse(await h.command(page, "dump")).step, JSON.parse(still).step);
+  await context.close();
+});
+
+test("a reload keeps the saved game: the launch count goes up", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, server.url);
+  const first = (await h.dump(page)).globals.veces_jugado;
+  // The boot's save is on its way at once, not on a timer: it lands within moments.
+  await page.waitForFunction(() => !window.trayrush.saving, { timeout: 2000 });
+  await page.reload();
+  await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  const second = (await h.dump(page)).globals.veces_jugado;
+  assert.equal(second, first + 1);
+  await context.close();
+});
+
+test("without browser storage the game plays with the defaults and says so", async () => {
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, "indexedDB", { get: () => undefined });
+  });
+  await h.load(page, server.url);
+  const state = await h.dump(page);
+  assert.equal(state.globals.veces_jugado, 1);
+  assert.ok(consoleLines.some((l) => l.includes("keeps no saved game")), consoleLines.join("\n"));
+  await menuReady(page);
+  await context.close();
+});
+
+test("the phone's back button on the floor returns to the menu and stays on the page", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?day=1`);
+  await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
+  const address = page.url();
+  await page.goBack({ timeout: 5000 }).catch(() => {});
+  await h.waitForState(page, (s) => s.scene === "room_menu", "the menu");
+  assert.equal(page.url(), address);
+  // And again: the back button keeps working, the page is still the game's.
+  await h.waitForState(page, (s) => h.tappable(s, "btn_play"), "the menu's buttons");
+  assert.equal(await page.evaluate(() => history.state && history.state.trayrush), "back");
+  await context.close();
+});
+
+// The floor once its pause button would take a tap (the opening banners are gone).
+async function floorRunning(page) {
+  return h.waitForState(page, (s) => s.scene === "room_game" && s.globals.isPaused === 0 &&
+    h.tappable(s, "btn_pausa") && !h.object(s, "cartel_comprar") && s.step > 400, "the running floor", 45000);
+}
+
+test("a hidden page pauses the day and its sound; coming back resumes the sound", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?day=1`);
+  // A first touch (on the floor, away from every button) lets the sound start.
+  await h.touch(page, 427, 240);
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
+    Module.SDL2.audioContext.state === "running", { timeout: 10000 });
+  await floorRunning(page);
+  const other = await context.newPage();
+  await other.bringToFront();
+  assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+  await page.bringToFront();
+  const state = await h.dump(page);
+  assert.equal(state.globals.isPaused, 1);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 10000 });
+  await context.close();
+});
+
+test("a phone held upright shows the turn-your-phone screen and pauses the day", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?day=1`);
+  await floorRunning(page);
+  const visible = () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  assert.equal(await visible(), false);
+  await page.setViewport({ ...h.PHONE, width: h.PHONE.height, height: h.PHONE.width, isLandscape: false });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  await h.waitForState(page, (s) => s.globals.isPaused === 1, "the pause", 5000);
+  await context.close();
+});
+
+test("after the first visit the game starts with no network", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  await menuReady(page);
+  await context.close();
+});
+
+test("the whole download, compressed, is within 5 MB", () => {
+  execFileSync(path.join(h.root, "script", "web-size"), [site, "5"], { stdio: "inherit" });
+});

@@ -1,0 +1,122 @@
+// What the browser tests share: the site served on 127.0.0.1 by script/web-serve, Debian's
+// chromium driven through puppeteer-core on a phone-sized touch screen, touches at scene points
+// and the game's own automation call.
+"use strict";
+const { spawn } = require("child_process");
+const path = require("path");
+
+const root = path.resolve(__dirname, "..", "..");
+const modules = process.env.TRAYRUSH_NODE_MODULES;
+if (!modules) throw new Error("TRAYRUSH_NODE_MODULES must name the folder holding puppeteer-core (tests/web/run sets it)");
+const puppeteer = require(path.join(modules, "puppeteer-core"));
+
+const SCENE = { width: 854, height: 480 };
+// A phone on its side: 844 x 390 CSS pixels at three device pixels each.
+const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+
+// Serves the site; resolves to { url, close() } once the server says where it listens.
+function serve(site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn(path.join(root, "script", "web-serve"), [site, "--port", "0"], {
+      stdio: ["ignore", "pipe", "pipe"],
+    });
+    let said = "";
+    server.stdout.on("data", (chunk) => {
+      said += chunk;
+      const found = said.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) resolve({ url: found[0], close: () => server.kill() });
+    });
+    server.stderr.on("data", () => {});
+    server.on("exit", (code) => reject(new Error(`script/web-serve ended (${code}) before serving: ${said}`)));
+  });
+}
+
+function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.TRAYRUSH_CHROMIUM || "/usr/bin/chromium",
+    headless: "new",
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
+  });
+}
+
+// A page in a browser context of its own (its own storage), on the phone, with the page's
+// console kept for the test to read.
+async function openPhone(browser, viewport = PHONE) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const consoleLines = [];
+  page.on("console", (m) => consoleLines.push(m.text()));
+  page.on("pageerror", (e) => consoleLines.push("page error: " + e.message));
+  return { context, page, consoleLines };
+}
+
+async function load(page, url, { waitFor = "ready" } = {}) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  if (waitFor === "menu") {
+    await page.waitForFunction(() => window.trayrush.progress.menu, { timeout: 60000 });
+  }
+}
+
+async function command(page, line) {
+  return page.evaluate((l) => window.trayrush.command(l), line);
+}
+
+async function dump(page) {
+  return JSON.parse(await command(page, "dump"));
+}
+
+// Polls the game's state until `test(dump)` holds.
+async function waitForState(page, test, what, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < end) {
+    last = await dump(page);
+    if (test(last)) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}; last at step ${last && last.step} in ${last && last.scene}`);
+}
+
+function object(state, kind) {
+  return state.objects.find((o) => o.kind === kind);
+}
+
+// An object that takes taps: a picture with a size.
+function tappable(state, kind) {
+  const o = object(state, kind);
+  return o && o.active && o.bbox && o.bbox[2] > o.bbox[0] && o.bbox[3] > o.bbox[1] ? o : null;
+}
+
+// Page point of a scene point, by the same letterbox as the game's.
+async function pagePoint(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const scale = Math.min(box.width / SCENE.width, box.height / SCENE.height);
+  return {
+    x: box.left + (box.width - SCENE.width * scale) / 2 + x * scale,
+    y: box.top + (box.height - SCENE.height * scale) / 2 + y * scale,
+  };
+}
+
+// One finger down and up at a scene point, through the DevTools protocol as a touch screen
+// sends it.
+async function touch(page, x, y) {
+  const at = await pagePoint(page, x, y);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y }] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+async function touchObject(page, o) {
+  await touch(page, (o.bbox[0] + o.bbox[2]) / 2, (o.bbox[1] + o.bbox[3]) / 2);
+}
+
+module.exports = {
+  root, PHONE, serve, launch, openPhone, load, command, dump, waitForState, object, tappable,
+  touch, touchObject,
+};

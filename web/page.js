@@ -1,0 +1,149 @@
+// The page around the game's canvas: loading, the phone's conventions (full screen, landscape,
+// the back button, a hidden page, sound after the first touch) and the automation call
+// `trayrush.command(line)`. The game itself is trayrush.js; this file must load before it.
+"use strict";
+(function () {
+  const canvas = document.getElementById("canvas");
+  const status = document.getElementById("status");
+  const query = new URLSearchParams(location.search);
+  const scripted = query.has("script") && !["0", "false", "no", "off"].includes(query.get("script"));
+  const upright = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+
+  let markReady;
+  const api = {
+    // Resolves once the game has booted and `command` answers.
+    ready: new Promise((resolve) => { markReady = resolve; }),
+    // One script line as `--script -` takes it; returns what that prints for it.
+    command(line) {
+      if (!api.booted) return "the game is not running yet";
+      return Module.ccall("trayrush_command", "string", ["string"], [String(line)]);
+    },
+    // A save still on its way into the browser's storage (it starts at once after each save).
+    get saving() {
+      return Boolean(window.Module && Module.trayrushSaving && Module.trayrushSaving());
+    },
+    booted: false,
+    ended: false,
+    // Milliseconds since navigation at which the game was ready, painted its first picture and
+    // its first picture of the main menu.
+    progress: {},
+    // The figures of ?bench=1, once measured.
+    bench: null,
+  };
+  window.trayrush = api;
+
+  function call(name, ...args) {
+    const f = window.Module && Module["_" + name];
+    if (api.booted && typeof f === "function") f(...args);
+  }
+
+  // Hidden page or a phone held upright: the game pauses its day and its sound, as when the
+  // desktop window loses focus.
+  let away = null;
+  function updateAway() {
+    const now = document.hidden || upright.matches;
+    if (now === away) return;
+    away = now;
+    call("trayrush_away", now ? 1 : 0);
+  }
+  document.addEventListener("visibilitychange", updateAway);
+  upright.addEventListener("change", updateAway);
+
+  // The phone's back button or gesture is the game's back key: one extra history entry stands
+  // between the game and the page before it, and is put back after every press.
+  const guard = { trayrush: "back" };
+  function guardHistory() {
+    if (!scripted && !api.ended && !(history.state && history.state.trayrush)) {
+      history.pushState(guard, "");
+    }
+  }
+  window.addEventListener("popstate", () => {
+    if (api.ended) return;
+    call("trayrush_back");
+    guardHistory();
+  });
+
+  function lockLandscape() {
+    const o = screen.orientation;
+    if (o && o.lock) o.lock("landscape").catch(() => {});
+  }
+  function goFullScreen() {
+    const root = document.documentElement;
+    if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen) {
+      lockLandscape();
+      return;
+    }
+    root.requestFullscreen({ navigationUI: "hide" }).then(lockLandscape, () => {});
+  }
+  const fullScreenButton = document.getElementById("full-screen");
+  if (fullScreenButton) {
+    if (!document.fullscreenEnabled) fullScreenButton.hidden = true;
+    fullScreenButton.addEventListener("click", goFullScreen);
+  }
+
+  // Browsers allow sound only from inside a gesture's handler; the first touch of a phone also
+  // asks for full screen.
+  let heard = false;
+  let triedFullScreen = false;
+  function onGesture(event) {
+    if (!heard && api.booted) {
+      heard = true;
+      call("trayrush_first_gesture");
+    }
+    if (!triedFullScreen && event.type === "touchend" && !scripted) {
+      triedFullScreen = true;
+      goFullScreen();
+    }
+    if (heard && triedFullScreen) {
+      for (const type of ["touchend", "mousedown", "keydown"]) {
+        window.removeEventListener(type, onGesture, true);
+      }
+    }
+  }
+  for (const type of ["touchend", "mousedown", "keydown"]) {
+    window.addEventListener(type, onGesture, true);
+  }
+
+  // No long-press menu, no pinch on the page around the canvas (iOS ignores the viewport's own).
+  document.addEventListener("contextmenu", (e) => e.preventDefault());
+  document.addEventListener("gesturestart", (e) => e.preventDefault());
+
+  function showEnded() {
+    api.ended = true;
+    document.getElementById("ended").hidden = false;
+    // Drop our entry so that the next back leaves the page at once.
+    if (history.state && history.state.trayrush) history.back();
+  }
+  const again = document.getElementById("play-again");
+  if (again) again.addEventListener("click", () => location.reload());
+
+  window.Module = {
+    canvas,
+    setStatus(text) {
+      if (status) status.textContent = text;
+    },
+    // Called by the game as it comes up (see browser_page.hpp).
+    trayrushProgress(what) {
+      api.progress[what] = performance.now();
+      if (performance.mark) performance.mark("trayrush-" + what);
+      if (what === "ready") {
+        api.booted = true;
+        if (status) status.textContent = "";
+        guardHistory();
+        away = null;
+        updateAway();
+        markReady();
+      } else if (what === "ended") {
+        showEnded();
+      }
+    },
+    trayrushBench(json) {
+      api.bench = JSON.parse(json);
+      console.log("Tray Rush bench: " + json);
+    },
+  };
+
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch((e) => console.log("no offline copy: " + e));
+  }
+})();
