@@ -4,24 +4,29 @@
 
 namespace {
 
+// The JavaScript below is not C++: the formatter would break its operators.
+// clang-format off
+
 // Into the caller's buffer, cut to its size: longer queries are nobody's address for this game.
 EM_JS(void, query_of_page, (char* out, int size), {
-  var text = (typeof location != = 'undefined' && location.search) ? location.search : "";
+  var text = (typeof location !== "undefined" && location.search) ? location.search : "";
   stringToUTF8(text, out, size);
 });
 
 EM_JS(void, call_page, (const char* name, const char* argument), {
   var hook = Module[UTF8ToString(name)];
-  if (typeof hook == = 'function') hook(UTF8ToString(argument));
+  if (typeof hook === "function") hook(UTF8ToString(argument));
 });
 
 EM_JS(void, run_sound_output, (int running), {
-  var sdl = Module['SDL2'];
+  var sdl = Module["SDL2"];
   var context = sdl && sdl.audioContext;
   if (!context) return;
   var done = running ? context.resume() : context.suspend();
-  if (done && done.catch) done.catch(function(){});
+  if (done && done.catch) done.catch(function() {});
 });
+
+// clang-format on
 
 }  // namespace
 
