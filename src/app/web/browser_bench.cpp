@@ -45,19 +45,24 @@ bool BrowserBench::frame() {
   graphics_.paint_frame(day_->world().draw(),
                         platform::sdl::fit_letterbox(w, h, kSceneWidth, kSceneHeight));
   SDL_RenderPresent(renderer_);
+  const double submitted = emscripten_get_now();
+  // Reading one pixel back waits for the graphics processor to finish the picture.
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
   const double painted = emscripten_get_now();
   if (frames_ >= kWarmUpFrames) {
     step_ms_.push_back(stepped - start);
+    submit_ms_.push_back(submitted - stepped);
     paint_ms_.push_back(painted - stepped);
     frame_ms_.push_back(start - last_frame_start_);
   }
   last_frame_start_ = start;
   if (++frames_ < kWarmUpFrames + kTimedFrames) return true;
-  const nlohmann::ordered_json figures = {{"frames", kTimedFrames},
-                                          {"canvas", {w, h}},
-                                          {"step_ms", summary(step_ms_)},
-                                          {"paint_ms", summary(paint_ms_)},
-                                          {"frame_interval_ms", summary(frame_ms_)}};
+  const nlohmann::ordered_json figures = {
+      {"frames", kTimedFrames},         {"canvas", {w, h}},
+      {"step_ms", summary(step_ms_)},   {"submit_ms", summary(submit_ms_)},
+      {"paint_ms", summary(paint_ms_)}, {"frame_interval_ms", summary(frame_ms_)}};
   const std::string text = figures.dump();
   log_.line("bench: " + text);
   platform::web::publish_bench(text);

@@ -15,7 +15,9 @@ class BusyDay;
 namespace app {
 
 // `?bench=1`: the busy day-20 floor of the native benchmarks, one step and one picture per
-// animation frame, each timed; after a warm-up the figures go to the console and the page.
+// animation frame, each timed; after a warm-up the figures go to the console and the page. The
+// page's clock counts in steps of 0.1 ms or so (browsers coarsen it): the means over many frames
+// are the figures to read.
 class BrowserBench {
  public:
   BrowserBench(SDL_Window* window, SDL_Renderer* renderer);
@@ -29,7 +31,7 @@ class BrowserBench {
   std::unique_ptr<bench_support::BusyDay> day_;
   platform::headless::StreamLog log_{true};
   platform::sdl::Graphics graphics_;
-  std::vector<double> step_ms_, paint_ms_, frame_ms_;
+  std::vector<double> step_ms_, submit_ms_, paint_ms_, frame_ms_;
   double last_frame_start_ = 0;
   int frames_ = 0;
 };
