@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kWarmUpFrames = 60;
 constexpr int kTimedFrames = 600;
+constexpr int kLoopSteps = 3000;
 
 nlohmann::ordered_json summary(std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
@@ -59,10 +60,18 @@ bool BrowserBench::frame() {
   }
   last_frame_start_ = start;
   if (++frames_ < kWarmUpFrames + kTimedFrames) return true;
-  const nlohmann::ordered_json figures = {
-      {"frames", kTimedFrames},         {"canvas", {w, h}},
-      {"step_ms", summary(step_ms_)},   {"submit_ms", summary(submit_ms_)},
-      {"paint_ms", summary(paint_ms_)}, {"frame_interval_ms", summary(frame_ms_)}};
+  // The same steps back to back, long enough for the coarse clock to time one exactly.
+  const double loop_start = emscripten_get_now();
+  for (int i = 0; i < kLoopSteps; ++i) day_->step();
+  const double loop_us = (emscripten_get_now() - loop_start) * 1000.0 / kLoopSteps;
+  nlohmann::ordered_json figures;
+  figures["frames"] = kTimedFrames;
+  figures["canvas"] = {w, h};
+  figures["step_ms"] = summary(step_ms_);
+  figures["step_in_a_loop_us"] = loop_us;
+  figures["submit_ms"] = summary(submit_ms_);
+  figures["paint_ms"] = summary(paint_ms_);
+  figures["frame_interval_ms"] = summary(frame_ms_);
   const std::string text = figures.dump();
   log_.line("bench: " + text);
   platform::web::publish_bench(text);
