@@ -144,6 +144,7 @@
   };
 
   if ("serviceWorker" in navigator) {
+    // A new build's worker is fetched on a later visit (browsers check at most once a minute).
     navigator.serviceWorker.register("sw.js").catch((e) => console.log("no offline copy: " + e));
   }
 })();

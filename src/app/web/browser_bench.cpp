@@ -32,7 +32,7 @@ nlohmann::ordered_json summary(std::vector<double> ms) {
 BrowserBench::BrowserBench(SDL_Window*, SDL_Renderer* renderer)
     : renderer_(renderer),
       day_(std::make_unique<bench_support::BusyDay>()),
-      graphics_(renderer, day_->world().sprites(), graphics_paths(), log_) {}
+      graphics_(renderer, day_->world().sprites(), graphics_paths(data_roots(), log_), log_) {}
 
 BrowserBench::~BrowserBench() = default;
 

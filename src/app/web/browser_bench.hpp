@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/paint/graphics.hpp"
 #include "platform/headless/headless.hpp"
-#include "platform/sdl/graphics.hpp"
 
 namespace bench_support {
 class BusyDay;
@@ -30,7 +30,7 @@ class BrowserBench {
   SDL_Renderer* renderer_;
   std::unique_ptr<bench_support::BusyDay> day_;
   platform::headless::StreamLog log_{true};
-  platform::sdl::Graphics graphics_;
+  paint::Graphics graphics_;
   std::vector<double> step_ms_, submit_ms_, paint_ms_, frame_ms_;
   double last_frame_start_ = 0;
   int frames_ = 0;

@@ -1,7 +1,7 @@
 #include "app/web/browser_game.hpp"
 
+#include "app/focus.hpp"
 #include "app/window_setup.hpp"
-#include "core/focus.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/web/browser_page.hpp"
 
@@ -35,7 +35,7 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
       session_(settings_for(options),
                options.script ? static_cast<platform::Audio*>(&silence_) : &sound_,
                options.script ? static_cast<platform::Device*>(&quiet_device_) : &device_, &log_),
-      graphics_(renderer, session_.data().sprites, graphics_paths(), log_),
+      graphics_(renderer, session_.data().sprites, graphics_paths(data_roots(), log_), log_),
       console_(session_.world(),
                [](const std::string&) {
                  return std::optional<std::string>("shot is not available in the browser");
@@ -95,14 +95,14 @@ void BrowserGame::set_away(bool away) {
   // The same way as the desktop window losing its focus: sounds wait, the day pauses.
   sound_.set_paused(away);
   web::set_sound_output_running(!away && sound_.attached());
-  if (away) core::on_focus_lost(session_.world());
+  if (away) on_focus_lost(session_.world());
   // The time spent away is not owed to the game.
   last_ = SDL_GetPerformanceCounter();
 }
 
 void BrowserGame::start_sound() {
   if (options_.script || sound_.attached()) return;
-  sound_.attach(sdl::open_audio(sound_dir(), log_));
+  sound_.attach(sdl::open_audio(sound_dir(data_roots(), log_), log_));
 }
 
 void BrowserGame::handle(const SDL_Event& e) {

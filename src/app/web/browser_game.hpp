@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/paint/graphics.hpp"
 #include "app/script_console.hpp"
 #include "app/session.hpp"
 #include "app/web_options.hpp"
 #include "platform/deferred_audio.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
-#include "platform/sdl/graphics.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -52,7 +52,7 @@ class BrowserGame {
   platform::sdl::SdlDevice device_;
   platform::headless::QuietDevice quiet_device_;
   Session session_;
-  platform::sdl::Graphics graphics_;
+  paint::Graphics graphics_;
   ScriptConsole console_;
   platform::sdl::FixedStepClock clock_;
   Uint64 last_ = 0;
