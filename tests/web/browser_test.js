@@ -70,7 +70,7 @@ test("the menu paints, crisp at the screen's pixel ratio", async () => {
 });
 
 test("one touch is one tap, and a touch on Play opens the floor", async () => {
-  const { context, page } = await h.openPhone(browser);
+  const { context, page, consoleLines } = await h.openPhone(browser);
   await h.load(page, server.url);
   let state = await menuReady(page);
   const day = state.globals.nivel;
@@ -83,6 +83,7 @@ test("one touch is one tap, and a touch on Play opens the floor", async () => {
   await h.touchObject(page, h.tappable(state, "btn_play"));
   state = await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
   assert.equal(state.globals.nivel, day + 1);
+  assert.deepEqual(consoleLines.filter((l) => l.startsWith("page error")), []);
   await context.close();
 });
 
@@ -167,8 +168,12 @@ async function floorRunning(page) {
 }
 
 test("a hidden page pauses the day and its sound; coming back resumes the sound", async () => {
-  const { context, page } = await h.openPhone(browser);
+  const { context, page, consoleLines } = await h.openPhone(browser);
   await h.load(page, `${server.url}?day=1`);
+  // No sound before the first touch, and no complaint about it either.
+  await new Promise((r) => setTimeout(r, 500));
+  assert.equal(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)), false);
+  assert.deepEqual(consoleLines.filter((l) => /page error|AudioContext was not allowed/.test(l)), []);
   // A first touch (on the floor, away from every button) lets the sound start.
   await h.touch(page, 427, 240);
   await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
