@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -117,11 +117,16 @@ class Object {
   // What the step's phases have to do for this object, known without visiting its slots.
   bool has_tweens() const { return running_mask_ != 0 || has_delayed_; }
   bool has_timer_work() const { return armed_mask_ != 0 || timeline_ != nullptr; }
+  // std::bit_cast, which the browser build's standard library lacks.
+  static std::uint64_t bits_of(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+  }
   // Nothing for the motion phase to change: no speed, no path, no frame to turn.
   bool still() const {
     // Any speed but ±0 has a bit set below the sign.
-    const auto bits = std::bit_cast<std::uint64_t>(hspeed) | std::bit_cast<std::uint64_t>(vspeed) |
-                      std::bit_cast<std::uint64_t>(gravity);
+    const auto bits = bits_of(hspeed) | bits_of(vspeed) | bits_of(gravity);
     if ((bits << 1) != 0 || path_) return false;
     if (frame_speed == 0) return true;
     // One frame shown at 0 with a whole speed stays at 0.

@@ -2,6 +2,7 @@
 
 #include "app/focus.hpp"
 #include "app/window_setup.hpp"
+#include "audio/sounds.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/web/browser_page.hpp"
 
@@ -102,7 +103,7 @@ void BrowserGame::set_away(bool away) {
 
 void BrowserGame::start_sound() {
   if (options_.script || sound_.attached()) return;
-  sound_.attach(sdl::open_audio(sound_dir(data_roots(), log_), log_));
+  sound_.attach(sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups()));
 }
 
 void BrowserGame::handle(const SDL_Event& e) {
