@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -70,5 +72,64 @@ void BM_BusyDayFrame(benchmark::State& state) {
   state.counters["sparks"] = static_cast<double>(list.particles.size());
 }
 BENCHMARK(BM_BusyDayFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The floor of a game frame with the same renderer: one opaque picture over the whole scene.
+engine::DrawList floor_list(const engine::SpriteCatalogue& sprites) {
+  engine::DrawList list;
+  list.sprites.push_back({sprites.find("fondo_juego"), 0, 0, 0, 1, 1, 0, 1, 0xFFFFFF});
+  return list;
+}
+
+void BM_FloorFrame(benchmark::State& state) {
+  const auto zoom = static_cast<int>(state.range(0));
+  Screen screen(state, zoom);
+  if (!screen.renderer) return;
+  bench_support::BusyDay day;
+  app::paint::Graphics graphics(screen.renderer.get(), day.world().sprites(),
+                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
+                                      app::kSceneWidth, app::kSceneHeight);
+  const auto list = floor_list(day.world().sprites());
+  graphics.paint_frame(list, box);
+  for (auto _ : state) {
+    graphics.paint_frame(list, box);
+    SDL_RenderPresent(screen.renderer.get());
+  }
+}
+BENCHMARK(BM_FloorFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The busy frame against its floor, timed in one run: at most twice.
+void BM_BusyFrameToFloor(benchmark::State& state) {
+  const auto zoom = static_cast<int>(state.range(0));
+  Screen screen(state, zoom);
+  if (!screen.renderer) return;
+  bench_support::BusyDay day;
+  engine::World& world = day.world();
+  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
+                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
+                                      app::kSceneWidth, app::kSceneHeight);
+  const auto busy = world.draw();
+  const auto floor = floor_list(world.sprites());
+  const auto seconds_of = [&](const engine::DrawList& list) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+      graphics.paint_frame(list, box);
+      SDL_RenderPresent(screen.renderer.get());
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 20;
+  };
+  seconds_of(busy);  // every picture rasterised before timing
+  double best_busy = 1e9, best_floor = 1e9;
+  for (auto _ : state) {
+    best_busy = std::min(best_busy, seconds_of(busy));
+    best_floor = std::min(best_floor, seconds_of(floor));
+  }
+  state.counters["busy_us"] = best_busy * 1e6;
+  state.counters["floor_us"] = best_floor * 1e6;
+  state.counters["ratio_busy_to_floor"] = best_busy / best_floor;
+  state.counters["floor_ratio"] = 2;  // at most
+}
+BENCHMARK(BM_BusyFrameToFloor)->Arg(1)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/focus.hpp"
 #include "app/front_ends.hpp"
+#include "app/late_audio.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
@@ -26,7 +27,7 @@ constexpr int kMaxCatchUpSteps = 5;
 
 class GameWindow {
  public:
-  GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session& session, platform::Audio& audio,
+  GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session& session, LateAudio& audio,
              paint::Graphics& graphics)
       : window_(window),
         renderer_(renderer),
@@ -57,8 +58,22 @@ class GameWindow {
         SDL_Delay(static_cast<Uint32>(clock.ticks_to_next_step() * 1000 / frequency));
         continue;
       }
-      graphics_.paint_frame(world_.draw(), letterbox());
-      SDL_RenderPresent(renderer_);
+      engine::DrawList list = world_.draw();
+      const sdl::Letterbox box = letterbox();
+      // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
+      // the display is already right, so the frame costs nothing.
+      if (damaged_ || list != shown_ || box != shown_box_ || graphics_.repaint_needed()) {
+        graphics_.paint_frame(list, box);
+        SDL_RenderPresent(renderer_);
+        shown_ = std::move(list);
+        shown_box_ = box;
+        damaged_ = false;
+      } else {
+        SDL_Delay(static_cast<Uint32>(clock.ticks_to_next_step() * 1000 / frequency));
+        continue;
+      }
+      // The sound device comes once the window shows something.
+      audio_.open();
       // Vsync normally holds each frame to the display's pace; where it is missing or ignored
       // (some drivers, virtual displays) this keeps the loop from drawing frames nobody sees.
       const Uint64 frame = frequency / static_cast<Uint64>(refresh_rate());
@@ -97,6 +112,8 @@ class GameWindow {
         }
         break;
       case SDL_WINDOWEVENT:
+        // The display may have lost what was shown: paint it again even if nothing changed.
+        damaged_ = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           set_focus(false);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -153,8 +170,11 @@ class GameWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   engine::World& world_;
-  platform::Audio& audio_;
+  LateAudio& audio_;
   paint::Graphics& graphics_;
+  engine::DrawList shown_;  // what the display shows now
+  sdl::Letterbox shown_box_;
+  bool damaged_ = true;
 };
 
 }  // namespace
@@ -180,12 +200,14 @@ int play_in_window(const Options& options) {
   SDL_DisableScreenSaver();
 
   const auto roots = data_roots();
-  const auto audio = sdl::open_audio(sound_dir(roots, log), log, audio::mix_groups());
+  LateAudio audio([dir = sound_dir(roots, log), &log] {
+    return sdl::open_audio(dir, log, audio::mix_groups());
+  });
   sdl::SdlDevice device;
-  Session session(settings_from(options), audio.get(), &device, &log);
+  Session session(settings_from(options), &audio, &device, &log);
   session.boot();
   paint::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
-  GameWindow(window.get(), renderer.get(), session, *audio, graphics).run();
+  GameWindow(window.get(), renderer.get(), session, audio, graphics).run();
   return 0;
 }
 

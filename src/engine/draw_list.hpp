@@ -16,6 +16,7 @@ struct SpriteDraw {
   double angle = 0;
   double alpha = 1;
   std::uint32_t color = 0xFFFFFF;  // multiplied into the picture
+  bool operator==(const SpriteDraw&) const = default;
 };
 
 // A filled disc of a particle burst.
@@ -23,6 +24,7 @@ struct ParticleDraw {
   double x = 0, y = 0, radius = 1;
   std::uint32_t color = 0xFFFFFF;
   double alpha = 1;
+  bool operator==(const ParticleDraw&) const = default;
 };
 
 // Lettering in the TTF font, used by the in-game screens of the platform (rating, services).
@@ -31,6 +33,7 @@ struct LabelDraw {
   double x = 0, y = 0;  // centre
   int size = 24;
   std::uint32_t color = 0xFFFFFF;
+  bool operator==(const LabelDraw&) const = default;
 };
 
 // Everything one frame shows, in painting order: sprites by depth, end-of-draw texts (sprite-font
@@ -43,6 +46,8 @@ struct DrawList {
   std::vector<SpriteDraw> top;
   std::vector<SpriteDraw> overlay_sprites;
   std::vector<LabelDraw> overlay_labels;
+  // The same list paints the same picture: a front end need not paint it again.
+  bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

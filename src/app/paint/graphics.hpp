@@ -33,6 +33,9 @@ class Graphics {
   // Clears the current target to black and paints the list into the box; nothing spills out of
   // it onto the bars.
   void paint_frame(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+  // Whether painting the same list into the same box again would change the picture: only while
+  // the pictures are being redone for a new window size.
+  bool repaint_needed() const { return textures_.settling(); }
 
  private:
   SDL_Renderer* renderer_;

@@ -25,6 +25,20 @@ void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox
   labels_.end_frame();
 }
 
+bool Painter::covers_scene(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
+  if (list.sprites.empty()) return false;
+  const auto& d = list.sprites.front();
+  if (d.alpha < 1 || d.angle != 0 || d.xscale < 1 || d.yscale < 1 || d.color != 0xFFFFFF) {
+    return false;
+  }
+  if (!textures_.get(d.sprite, d.frame).opaque) return false;
+  const auto& info = sprites_.info(d.sprite);
+  const double left = d.x - info.origin_x * d.xscale;
+  const double top = d.y - info.origin_y * d.yscale;
+  return left <= 0 && top <= 0 && left + info.width * d.xscale >= box.width / box.scale &&
+         top + info.height * d.yscale >= box.height / box.scale;
+}
+
 // A platform screen sits over a darkened game, so it reads as a dialog rather than a sprite.
 void Painter::dim(const platform::sdl::Letterbox& box) {
   const SDL_FRect scene{static_cast<float>(box.to_output_x(0)),

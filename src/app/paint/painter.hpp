@@ -19,6 +19,9 @@ class Painter {
           LabelCache& labels, ParticleBrush& sparks);
 
   void paint(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+  // Whether the list starts with an opaque picture over the whole scene, so that nothing under
+  // it needs clearing.
+  bool covers_scene(const engine::DrawList& list, const platform::sdl::Letterbox& box);
 
  private:
   void dim(const platform::sdl::Letterbox& box);

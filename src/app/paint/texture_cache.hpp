@@ -27,6 +27,8 @@ class TextureCache {
   // The output pixels per scene unit of the coming frame.
   void set_scale(double scale);
   double scale() const { return scale_; }
+  // A new scale is waiting to settle: the coming frames must be painted for it to take.
+  bool settling() const { return pending_frames_ > 0; }
 
   struct Picture {
     SDL_Texture* texture = nullptr;  // null only for a sprite the catalogue does not know

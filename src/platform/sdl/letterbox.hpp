@@ -14,6 +14,7 @@ struct Letterbox {
   double left = 0, top = 0;
   double scale = 1;
   double width = 0, height = 0;  // of the scene, in output pixels
+  bool operator==(const Letterbox&) const = default;
 
   double to_output_x(double scene_x) const { return left + scene_x * scale; }
   double to_output_y(double scene_y) const { return top + scene_y * scale; }

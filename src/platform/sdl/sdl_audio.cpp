@@ -82,7 +82,8 @@ std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& l
   }
   if (Mix_OpenAudio(SdlAudio::kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     log.line(std::string("no audio device: running silent (") + Mix_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Left initialised: shutting the subsystem down after a failed open can block for a tenth
+    // of a second, and SDL_Quit at the end takes it down anyway.
     return std::make_unique<headless::SilentAudio>();
   }
   return std::make_unique<SdlAudio>(sound_dir, log, std::move(groups));
