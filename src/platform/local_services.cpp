@@ -48,7 +48,10 @@ std::vector<double> parse_history(const char* text) {
 
 std::string history_text(const std::vector<double>& history) {
   std::string out;
-  for (double v : history) out += (out.empty() ? "" : " ") + format_saved_number(v);
+  for (double v : history) {
+    if (!out.empty()) out += ' ';
+    out += format_saved_number(v);
+  }
   return out;
 }
 
