@@ -73,6 +73,35 @@ void BM_BusyDayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyDayFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Ten seconds of a busy day painted frame by frame after the window readied its pictures:
+// pictures rasterised inside a frame (each one a dropped frame) must be none.
+void BM_PlayedDayRasterisations(benchmark::State& state) {
+  const auto zoom = static_cast<int>(state.range(0));
+  Screen screen(state, zoom);
+  if (!screen.renderer) return;
+  bench_support::BusyDay day;
+  engine::World& world = day.world();
+  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
+                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
+                                      app::kSceneWidth, app::kSceneHeight);
+  graphics.paint_frame(engine::DrawList{}, box);  // the window's first frame sets the scale
+  graphics.prepare([] { return true; });
+  const int before = graphics.made_in_frames();
+  for (auto _ : state) {
+    day.step();
+    graphics.paint_frame(world.draw(), box);
+    SDL_RenderPresent(screen.renderer.get());
+  }
+  state.counters["rasterised_in_frames"] = graphics.made_in_frames() - before;
+  state.counters["floor"] = 0;  // at most
+}
+BENCHMARK(BM_PlayedDayRasterisations)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
 // The floor of a game frame with the same renderer: one opaque picture over the whole scene.
 engine::DrawList floor_list(const engine::SpriteCatalogue& sprites) {
   engine::DrawList list;

@@ -77,6 +77,10 @@ class GameWindow {
       // Vsync normally holds each frame to the display's pace; where it is missing or ignored
       // (some drivers, virtual displays) this keeps the loop from drawing frames nobody sees.
       const Uint64 frame = frequency / static_cast<Uint64>(refresh_rate());
+      // What is left of the frame readies the pictures still to come (after the launch, after
+      // a new window size), so that a scene never rasterises inside its frames.
+      const Uint64 until = now + frame * 3 / 4;
+      graphics_.prepare([until] { return SDL_GetPerformanceCounter() < until; });
       const Uint64 spent = SDL_GetPerformanceCounter() - now;
       if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / frequency));
     }

@@ -88,12 +88,39 @@ TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
   if (frames_of.empty()) frames_of.resize(static_cast<size_t>(frames));
   Entry& entry = frames_of[static_cast<size_t>(frame)];
   const double scale = scale_ > 0 ? scale_ : 1;
-  // A frame that could not be made at all is tried again only at another scale.
-  if (entry.scale <= 0 || !near(entry.scale, scale)) {
+  // A picture made at another scale is still drawn at the right size; prepare() redoes it
+  // between frames. Only a picture never made is made here, inside the frame.
+  const bool stale = entry.texture && !near(entry.scale, scale);
+  if (entry.scale <= 0 || (!entry.texture && !near(entry.scale, scale)) || (stale && !preparing_)) {
     entry = make(info, frame);
     entry.scale = scale;
+    ++made_in_frames_;
   }
   return {entry.texture.get(), entry.opaque};
+}
+
+bool TextureCache::prepare(const std::function<bool()>& time_left) {
+  const double scale = scale_ > 0 ? scale_ : 1;
+  if (prepared_scale_ != scale) {
+    prepared_scale_ = scale;
+    next_sprite_ = 0;
+    next_frame_ = 0;
+  }
+  preparing_ = true;
+  for (; next_sprite_ < entries_.size(); ++next_sprite_, next_frame_ = 0) {
+    const auto& info = sprites_.info(static_cast<engine::SpriteId>(next_sprite_));
+    auto& frames_of = entries_[next_sprite_];
+    const int frames = std::max(1, info.frames);
+    if (frames_of.empty()) frames_of.resize(static_cast<size_t>(frames));
+    for (; next_frame_ < frames; ++next_frame_) {
+      Entry& entry = frames_of[static_cast<size_t>(next_frame_)];
+      if (entry.scale > 0 && near(entry.scale, scale)) continue;
+      if (!time_left()) return false;
+      entry = make(info, next_frame_);
+      entry.scale = scale;
+    }
+  }
+  return true;
 }
 
 TextureCache::Entry TextureCache::make(const engine::SpriteInfo& info, int frame) {

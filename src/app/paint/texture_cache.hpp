@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +37,13 @@ class TextureCache {
   };
   Picture get(engine::SpriteId sprite, int frame);
 
+  // Makes, between frames, every picture of the catalogue at the current scale, so that no frame
+  // has to: one at a time while time_left() says yes. True once all are made. A new scale starts
+  // it over; until then the pictures made at the old scale are drawn.
+  bool prepare(const std::function<bool()>& time_left);
+  // Pictures that a frame had to make itself because they were not prepared.
+  int made_in_frames() const { return made_in_frames_; }
+
  private:
   struct Entry {
     platform::sdl::TexturePtr texture;
@@ -58,7 +66,12 @@ class TextureCache {
   double pending_scale_ = 0;  // a new scale waits a few frames, so a window drag redraws once
   int pending_frames_ = 0;
 
-  std::vector<std::vector<Entry>> entries_;   // by sprite, then frame
+  std::vector<std::vector<Entry>> entries_;  // by sprite, then frame
+  int made_in_frames_ = 0;
+  bool preparing_ = false;  // once prepare() runs, stale pictures wait for it
+  double prepared_scale_ = 0;
+  size_t next_sprite_ = 0;  // where prepare() goes on
+  int next_frame_ = 0;
   std::unordered_set<std::string> reported_;  // files already logged
 };
 
