@@ -15,7 +15,9 @@ constexpr SoundLength kLengths[] = {
 
 platform::MixGroups mix_groups() {
   platform::MixGroups groups;
-  for (std::string_view stem : kSoundStems) groups[std::string(stem)] = platform::MixGroup::Effect;
+  for (const auto& s : kLengths) {
+    if (s.stem[0] != '\0') groups[s.stem] = platform::MixGroup::Effect;
+  }
   for (const char* music : {"bg", "bg2", "bg3", "bg4", "musica_menu", "maquina"}) {
     groups[music] = platform::MixGroup::Music;
   }

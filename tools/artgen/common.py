@@ -121,10 +121,6 @@ def outlined_poly(d, p, color, lw=2.5, r=2):
     d.path(geom.rounded(p, r), fill=color, stroke=OUT, sw=lw)
 
 
-def mixc(a, b, t):
-    return mix(a, b, t)
-
-
 def angle_pt(cx, cy, r, deg):
     a = math.radians(deg)
     return cx + r * math.cos(a), cy + r * math.sin(a)

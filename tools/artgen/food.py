@@ -2,7 +2,7 @@
 bubble icons, counter stations, empty-station ghosts, shop cards and recipe cards."""
 
 import geom
-from common import GOLD, GREEN, RED, YELLOW, coin, shadow, sparkle
+from common import GOLD, GREEN, RED, YELLOW, coin, shadow, shine, sparkle
 from svg import OUT, num
 
 NAMES = ["Cola", "Burger", "Fries", "Salad", "Pizza", "Hot Dog", "Sushi", "Spaghetti", "Ice Cream",
@@ -82,8 +82,7 @@ class Pen:
     def hl(self, cx, cy, rx, ry, op=0.7, rot=0):
         if self.ghost:
             return
-        tr = "rotate(%s %s %s)" % (num(rot), num(cx), num(cy)) if rot else None
-        self.d.ellipse(cx, cy, rx, ry, fill="#ffffff", fop=op, transform=tr)
+        shine(self.d, cx, cy, rx, ry, op, rot)
 
     def dot(self, cx, cy, r, col, op=None):
         if self.ghost:

@@ -359,10 +359,13 @@ W_DRESS = "#e8483a"
 W_APRON = "#ffffff"
 
 
-def limb(d, pts, col, width=6.0, lw=2.0):
-    dd = "M" + " L".join("%s %s" % (num(x), num(y)) for x, y in pts)
-    d.path(dd, fill="none", stroke=OUT, sw=width + 2 * lw)
+def outlined_stroke(d, dd, col, width, outline_width):
+    d.path(dd, fill="none", stroke=OUT, sw=outline_width)
     d.path(dd, fill="none", stroke=col, sw=width)
+
+
+def limb(d, pts, col, width=6.0, lw=2.0):
+    outlined_stroke(d, "M" + " L".join("%s %s" % (num(x), num(y)) for x, y in pts), col, width, width + 2 * lw)
 
 
 def shoe(d, x, y, col="#3b2a4a", facing=-1):
@@ -495,17 +498,13 @@ def final_chica(d, frame, ctx):
     with d.g("translate(60 160) scale(%s %s) translate(-60 %s)" % (num(k), num(k * squash), num(-160 - h / k))):
         arm = 8 + 6 * math.sin(math.pi * t)
         for s in (-1, 1):
-            d.path("M%s 84 Q%s 60 %s %s" % (num(60 + s * 14), num(60 + s * 30), num(60 + s * (30 + arm * 0.3)),
-                                            num(40 - arm)), fill="none", stroke=OUT, sw=9)
-            d.path("M%s 84 Q%s 60 %s %s" % (num(60 + s * 14), num(60 + s * 30), num(60 + s * (30 + arm * 0.3)),
-                                            num(40 - arm)), fill="none", stroke=W_SKIN, sw=5.6)
+            outlined_stroke(d, "M%s 84 Q%s 60 %s %s" % (num(60 + s * 14), num(60 + s * 30),
+                                                        num(60 + s * (30 + arm * 0.3)), num(40 - arm)), W_SKIN, 5.6, 9)
             d.circle(60 + s * (30 + arm * 0.3), 38 - arm, 5, fill=W_SKIN, stroke=OUT, sw=2)
         kick = 6 * math.sin(math.pi * t)
         for s in (-1, 1):
-            d.path("M%s 124 L%s %s" % (num(60 + s * 7), num(60 + s * (8 + kick)), num(150 - kick * 0.8)),
-                   fill="none", stroke=OUT, sw=9)
-            d.path("M%s 124 L%s %s" % (num(60 + s * 7), num(60 + s * (8 + kick)), num(150 - kick * 0.8)),
-                   fill="none", stroke=W_SKIN, sw=5.4)
+            outlined_stroke(d, "M%s 124 L%s %s" % (num(60 + s * 7), num(60 + s * (8 + kick)), num(150 - kick * 0.8)),
+                            W_SKIN, 5.4, 9)
             fx, fy = 60 + s * (8 + kick), 152 - kick * 0.8
             d.ellipse(fx + s * 2, fy + 2, 7, 4.5, fill=d.cel("#3b2a4a", 0.6, 0.2), stroke=OUT, sw=2)
         d.path(geom.smooth([(60, 12), (84, 18), (92, 40), (90, 66), (80, 76), (60, 70), (40, 76), (30, 66), (28, 40),
