@@ -168,7 +168,9 @@ namespace {
 size_t insert_in_order(std::vector<Object*>& list, Object* object) {
   const auto at = std::upper_bound(list.begin(), list.end(), object->id(),
                                    [](ObjectId id, const Object* o) { return id < o->id(); });
-  return static_cast<size_t>(list.insert(at, object) - list.begin());
+  // The insert may move the list: its begin is read only after it.
+  const auto placed = list.insert(at, object);
+  return static_cast<size_t>(placed - list.begin());
 }
 }  // namespace
 

@@ -100,4 +100,27 @@ TEST_F(TimerTest, AddressingAKindArmsEveryLiveMember) {
   EXPECT_EQ(b->fired.size(), 1u);
 }
 
+// A handler that gives timer work to an earlier object puts it into the timer list ahead of the
+// one being visited; whatever the list's size, the visited object must not come round again in
+// the same step (its other timers would count down twice and fire a step early).
+TEST(TimerListTest, ArmingAnEarlierObjectNeverVisitsTheArmingOneTwice) {
+  for (int fillers = 0; fillers <= 40; ++fillers) {
+    testing_support::BareWorld bare;
+    bare.kinds.add<Recorder>("rec", "", 0);
+    bare.make();
+    auto* early = bare.world->create_as<Recorder>("rec", 0, 0);
+    for (int i = 0; i < fillers; ++i) bare.world->create_as<Recorder>("rec", 0, 0)->arm(0, 100);
+    auto* arming = bare.world->create_as<Recorder>("rec", 0, 0);
+    arming->other = early;
+    arming->arm(0, 1);
+    arming->arm(1, 2);
+    bare.steps(2);
+    SCOPED_TRACE(fillers);
+    ASSERT_EQ(arming->fired.size(), 2u);
+    EXPECT_EQ(arming->fired[1], (std::pair<int, std::uint64_t>{1, 2}));
+    ASSERT_EQ(early->fired.size(), 1u);
+    EXPECT_EQ(early->fired[0].second, 2u);
+  }
+}
+
 }  // namespace
