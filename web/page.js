@@ -89,6 +89,8 @@
     if (!heard && api.booted) {
       heard = true;
       call("trayrush_first_gesture");
+      // Ask that the saved game be kept when the browser runs short of room (asked once played).
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     }
     if (!triedFullScreen && event.type === "touchend" && !scripted) {
       triedFullScreen = true;
