@@ -1,5 +1,7 @@
 #include "app/web/browser_game.hpp"
 
+#include <emscripten.h>
+
 #include "app/focus.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
@@ -17,6 +19,7 @@ constexpr int kStepsPerSecond = 60;
 // Back from a hidden tab the page has missed seconds of frames: it jumps ahead at most this many
 // steps rather than racing to catch up (and the day was paused meanwhile anyway).
 constexpr int kMaxCatchUpSteps = 5;
+constexpr double kPrepareMs = 8;
 
 SessionSettings settings_for(const WebOptions& options) {
   SessionSettings s;
@@ -68,6 +71,10 @@ bool BrowserGame::frame() {
   }
   graphics_.paint_frame(world.draw(), letterbox());
   SDL_RenderPresent(renderer_);
+  // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
+  // canvas size), so that a scene never rasterises inside its frames.
+  const double until = emscripten_get_now() + kPrepareMs;
+  graphics_.prepare([until] { return emscripten_get_now() < until; });
   if (!painted_) {
     painted_ = true;
     web::tell_page("frame");
