@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -92,6 +93,9 @@ SavedFileText read_saved_file(const std::filesystem::path& path) {
   }
   ::close(fd);
   if (out.state != SavedFileText::State::Read) out.text.clear();
+  // The INI reader stops at a zero byte (a block of zeros left by a crash): read as a line
+  // break, it keeps every key after it, which the next write would otherwise drop for good.
+  std::replace(out.text.begin(), out.text.end(), '\0', '\n');
   return out;
 }
 

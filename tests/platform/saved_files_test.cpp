@@ -214,4 +214,24 @@ TEST(SavedFilesTest, ServicesValuesThatAreNotFiniteNumbersInRangeCountAsMissing)
   EXPECT_EQ(best, (std::map<std::string, double>{{"lb_kept", 700}, {"lb_total_score", 500}}));
 }
 
+// A zero byte in the file ends the INI reader's text: the keys after it were read as missing
+// and the boot's write of the launch count then dropped them from the file.
+TEST(SavedFilesTest, KeysAfterAZeroByteAreStillReadAndKept) {
+  TempDir dir;
+  const auto saved = dir.path() / "velorkan.ini";
+  const char text[] = "[data]\nnivel = 7\n\0\0\nhscore = 1200\nmusica = 0\neula = 1\n";
+  write_file(saved, std::string(text, sizeof text - 1));
+  platform::IniStorage storage(dir.path(), nullptr);
+  storage.open("velorkan.ini");
+  EXPECT_EQ(storage.read("data", "nivel", 1), 7);
+  EXPECT_EQ(storage.read("data", "hscore", 0), 1200);
+  EXPECT_EQ(storage.read("data", "musica", 1), 0);
+  EXPECT_EQ(storage.read("data", "eula", 0), 1);
+  storage.write("data", "vc", 1);
+  storage.close();
+  storage.open("velorkan.ini");
+  EXPECT_EQ(storage.read("data", "hscore", 0), 1200);
+  storage.close();
+}
+
 }  // namespace
