@@ -7,6 +7,7 @@
 #include "app/front_ends.hpp"
 #include "app/late_audio.hpp"
 #include "app/paint/graphics.hpp"
+#include "app/press_event.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
 #include "platform/headless/headless.hpp"
@@ -93,25 +94,15 @@ class GameWindow {
       case SDL_QUIT:
         return false;
       case SDL_MOUSEBUTTONDOWN:
-        // A touch already came as a finger: its mouse copy must not tap twice.
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-          tap_at_window_point(e.button.x, e.button.y);
+      case SDL_FINGERDOWN:
+        if (const auto point = tapped_window_point(e, window_)) {
+          tap_at_window_point(point->x, point->y);
         }
         break;
-      case SDL_FINGERDOWN: {
-        // Likewise a mouse press echoed as a touch.
-        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        tap_at_window_point(e.tfinger.x * w, e.tfinger.y * h);
-        break;
-      }
       case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        if (is_back_key(e)) {
           world_.press_back();
-        } else if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+        } else if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
           toggle_full_screen();
         }
         break;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "app/focus.hpp"
+#include "app/press_event.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -116,24 +117,12 @@ void BrowserGame::start_sound() {
 void BrowserGame::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      // A touch already came as a finger: its mouse copy must not tap twice.
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-        tap_at_window_point(e.button.x, e.button.y);
-      }
+    case SDL_FINGERDOWN:
+      if (const auto point = tapped_window_point(e, window_))
+        tap_at_window_point(point->x, point->y);
       break;
-    case SDL_FINGERDOWN: {
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      int w = 0, h = 0;
-      SDL_GetWindowSize(window_, &w, &h);
-      tap_at_window_point(e.tfinger.x * w, e.tfinger.y * h);
-      break;
-    }
     case SDL_KEYDOWN:
-      if (e.key.repeat) break;
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-          e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-        session_.world().press_back();
-      }
+      if (is_back_key(e)) session_.world().press_back();
       break;
     default:
       break;
