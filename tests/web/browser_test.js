@@ -121,6 +121,21 @@ test("a script through trayrush.command gives the native headless dumps", async 
   await context.close();
 });
 
+test("the whole twenty-day game through trayrush.command ends on the celebration with the golden bytes", async () => {
+  const golden = path.join(h.root, "tests", "fixtures", "golden");
+  const lines = fs.readFileSync(path.join(golden, "whole_game.script"), "utf8").split("\n")
+    .filter((l) => l.trim() && !l.startsWith("#"));
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?script=1&seed=3`);
+  // One call for the whole game: a round trip per line would dwarf the game itself.
+  const out = await page.evaluate((ls) => ls.map((l) => window.trayrush.command(l)).filter((s) => s !== "").join("\n") + "\n", lines);
+  const last = JSON.parse(out.trim().split("\n").pop());
+  assert.equal(last.scene, "room_completed");
+  const sha = require("crypto").createHash("sha256").update(out).digest("hex");
+  assert.equal(sha, fs.readFileSync(path.join(golden, "whole_game.sha256"), "utf8").trim());
+  await context.close();
+});
+
 test("a reload keeps the saved game: the launch count goes up", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, server.url);
