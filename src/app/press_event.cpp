@@ -1,5 +1,7 @@
 #include "app/press_event.hpp"
 
+#include "app/window_setup.hpp"
+
 namespace app {
 
 std::optional<WindowPoint> tapped_window_point(const SDL_Event& e, SDL_Window* window) {
@@ -14,6 +16,24 @@ std::optional<WindowPoint> tapped_window_point(const SDL_Event& e, SDL_Window* w
     return WindowPoint{e.tfinger.x * w, e.tfinger.y * h};
   }
   return {};
+}
+
+platform::sdl::Letterbox scene_letterbox(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return platform::sdl::fit_letterbox(w, h, kSceneWidth, kSceneHeight);
+}
+
+std::optional<platform::sdl::ScenePoint> tapped_scene_point(const SDL_Event& e, SDL_Window* window,
+                                                            SDL_Renderer* renderer) {
+  const auto point = tapped_window_point(e, window);
+  if (!point) return {};
+  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+  SDL_GetWindowSize(window, &window_w, &window_h);
+  SDL_GetRendererOutputSize(renderer, &output_w, &output_h);
+  if (window_w <= 0 || window_h <= 0) return {};
+  return platform::sdl::to_scene(scene_letterbox(renderer), point->x * output_w / window_w,
+                                 point->y * output_h / window_h);
 }
 
 bool is_back_key(const SDL_Event& e) {

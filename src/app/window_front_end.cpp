@@ -95,9 +95,8 @@ class GameWindow {
         return false;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_FINGERDOWN:
-        if (const auto point = tapped_window_point(e, window_)) {
-          tap_at_window_point(point->x, point->y);
-        }
+        if (const auto at = tapped_scene_point(e, window_, renderer_))
+          world_.queue_tap(at->x, at->y);
         break;
       case SDL_KEYDOWN:
         if (is_back_key(e)) {
@@ -140,22 +139,7 @@ class GameWindow {
     return kStepsPerSecond;
   }
 
-  sdl::Letterbox letterbox() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return sdl::fit_letterbox(w, h, kSceneWidth, kSceneHeight);
-  }
-
-  // Window points to output pixels (more of them on a hi-DPI screen), then into the scene.
-  void tap_at_window_point(double x, double y) {
-    int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
-    SDL_GetWindowSize(window_, &window_w, &window_h);
-    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-    if (window_w <= 0 || window_h <= 0) return;
-    const double px = x * output_w / window_w;
-    const double py = y * output_h / window_h;
-    if (const auto at = sdl::to_scene(letterbox(), px, py)) world_.queue_tap(at->x, at->y);
-  }
+  sdl::Letterbox letterbox() const { return scene_letterbox(renderer_); }
 
   void toggle_full_screen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -118,8 +118,9 @@ void BrowserGame::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_FINGERDOWN:
-      if (const auto point = tapped_window_point(e, window_))
-        tap_at_window_point(point->x, point->y);
+      if (const auto at = tapped_scene_point(e, window_, renderer_)) {
+        session_.world().queue_tap(at->x, at->y);
+      }
       break;
     case SDL_KEYDOWN:
       if (is_back_key(e)) session_.world().press_back();
@@ -130,22 +131,7 @@ void BrowserGame::handle(const SDL_Event& e) {
 }
 
 sdl::Letterbox BrowserGame::letterbox() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return sdl::fit_letterbox(w, h, kSceneWidth, kSceneHeight);
-}
-
-// Page points to canvas pixels (more of them at a high pixel ratio), then into the scene.
-void BrowserGame::tap_at_window_point(double x, double y) {
-  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
-  SDL_GetWindowSize(window_, &window_w, &window_h);
-  SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
-  if (window_w <= 0 || window_h <= 0) return;
-  const double px = x * output_w / window_w;
-  const double py = y * output_h / window_h;
-  if (const auto at = sdl::to_scene(letterbox(), px, py)) {
-    session_.world().queue_tap(at->x, at->y);
-  }
+  return scene_letterbox(renderer_);
 }
 
 void BrowserGame::end() {

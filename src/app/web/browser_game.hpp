@@ -39,7 +39,6 @@ class BrowserGame {
 
  private:
   void handle(const SDL_Event& e);
-  void tap_at_window_point(double x, double y);
   platform::sdl::Letterbox letterbox() const;
   void end();
 
