@@ -6,21 +6,13 @@
 #include "core/day_table.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/game_world.hpp"
+#include "support/text_files.hpp"
 
 namespace {
 
 using testing_support::GameWorld;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
+using testing_support::read_file;
+using testing_support::write_file;
 
 TEST(BootTest, FirstLaunchCountsItselfAndKeepsOnlyTheLaunchCount) {
   GameWorld game;

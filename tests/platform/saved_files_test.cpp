@@ -20,21 +20,13 @@
 #include "platform/local_services.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/game_world.hpp"
+#include "support/text_files.hpp"
 
 namespace {
 
+using testing_support::read_file;
 using testing_support::TempDir;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
+using testing_support::write_file;
 
 class RecordingLog final : public platform::Log {
  public:
