@@ -3,13 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "app/paint/graphics.hpp"
 #include "app/window_setup.hpp"
 #include "busy_day.hpp"
+#include "core/globals.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/sdl_system.hpp"
 
@@ -50,26 +53,79 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
-// Day 20 with five seated customers and coins in the air, at the scene's size and at twice it
-// (a hi-DPI screen, where every picture is rasterised at double size).
+// Day 20 as played, frame after frame: five seated customers, about one coin in the air, and the
+// player's taps on the floor (a ring of sparks each, one every half second as in a recorded day).
+// The world steps between two painted frames, so no frame repeats the one before.
+class PlayedFrames {
+ public:
+  static constexpr int kTapEvery = 30;  // steps between two taps, as the recorded day 20 has
+  static constexpr int kPeriod = static_cast<int>(bench_support::BusyDay::kChainEvery);
+
+  engine::World& world() { return day_.world(); }
+
+  const engine::DrawList& next() {
+    if (++count_ % kTapEvery == 0) {
+      const auto& spot = kFloorSpots[static_cast<size_t>(count_ / kTapEvery) % kFloorSpots.size()];
+      world().queue_tap(spot.first, spot.second);
+    }
+    day_.step();
+    list_ = world().draw();
+    seated_ += core::globals(world()).clientes_sentados;
+    coins_ += day_.coins();
+    sparks_ += static_cast<double>(list_.particles.size());
+    pictures_ += static_cast<double>(list_.sprites.size() + list_.texts.size() + list_.top.size());
+    return list_;
+  }
+
+  void report(benchmark::State& state) const {
+    const double n = std::max(1L, count_);
+    state.counters["mean_seated"] = seated_ / n;
+    state.counters["mean_coins"] = coins_ / n;
+    state.counters["mean_sparks"] = sparks_ / n;
+    state.counters["mean_pictures"] = pictures_ / n;
+  }
+
+ private:
+  // Bare floor between the tables and the counter: a tap there only sparkles.
+  static constexpr std::array<std::pair<double, double>, 4> kFloorSpots{
+      {{230, 330}, {560, 320}, {700, 335}, {330, 345}}};
+
+  bench_support::BusyDay day_;
+  engine::DrawList list_;
+  long count_ = 0;
+  double seated_ = 0, coins_ = 0, sparks_ = 0, pictures_ = 0;
+};
+
+platform::sdl::Letterbox box_of(int zoom) {
+  return sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom, app::kSceneWidth,
+                            app::kSceneHeight);
+}
+
+// Every picture the floor can show readied, as the window readies them between frames.
+void ready(app::paint::Graphics& graphics, const platform::sdl::Letterbox& box) {
+  graphics.paint_frame(engine::DrawList{}, box);  // the first frame sets the scale
+  graphics.prepare([] { return true; });
+}
+
+// The played day at the scene's size and at twice it (a hi-DPI screen, where every picture is
+// rasterised at double size).
 void BM_BusyDayFrame(benchmark::State& state) {
   const auto zoom = static_cast<int>(state.range(0));
   Screen screen(state, zoom);
   if (!screen.renderer) return;
-  bench_support::BusyDay day;
-  engine::World& world = day.world();
-  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
+  PlayedFrames play;
+  app::paint::Graphics graphics(screen.renderer.get(), play.world().sprites(),
                                 app::graphics_paths(app::data_roots(), screen.log), screen.log);
-  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
-                                      app::kSceneWidth, app::kSceneHeight);
-  graphics.paint_frame(world.draw(), box);  // rasterise the pictures before timing
+  const auto box = box_of(zoom);
+  ready(graphics, box);
   for (auto _ : state) {
-    graphics.paint_frame(world.draw(), box);
+    state.PauseTiming();
+    const auto& list = play.next();
+    state.ResumeTiming();
+    graphics.paint_frame(list, box);
     SDL_RenderPresent(screen.renderer.get());
   }
-  const auto list = world.draw();
-  state.counters["sprites"] = static_cast<double>(list.sprites.size() + list.texts.size());
-  state.counters["sparks"] = static_cast<double>(list.particles.size());
+  play.report(state);
 }
 BENCHMARK(BM_BusyDayFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -83,10 +139,8 @@ void BM_PlayedDayRasterisations(benchmark::State& state) {
   engine::World& world = day.world();
   app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
                                 app::graphics_paths(app::data_roots(), screen.log), screen.log);
-  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
-                                      app::kSceneWidth, app::kSceneHeight);
-  graphics.paint_frame(engine::DrawList{}, box);  // the window's first frame sets the scale
-  graphics.prepare([] { return true; });
+  const auto box = box_of(zoom);
+  ready(graphics, box);
   const int before = graphics.made_in_frames();
   for (auto _ : state) {
     day.step();
@@ -116,8 +170,7 @@ void BM_FloorFrame(benchmark::State& state) {
   bench_support::BusyDay day;
   app::paint::Graphics graphics(screen.renderer.get(), day.world().sprites(),
                                 app::graphics_paths(app::data_roots(), screen.log), screen.log);
-  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
-                                      app::kSceneWidth, app::kSceneHeight);
+  const auto box = box_of(zoom);
   const auto list = floor_list(day.world().sprites());
   graphics.paint_frame(list, box);
   for (auto _ : state) {
@@ -127,38 +180,39 @@ void BM_FloorFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The busy frame against its floor, timed in one run: at most twice.
+// The played frames against their floor, timed in one run: at most twice. Each round paints one
+// coin chain's period of play (the busy frames) and as many floor frames; the best round counts.
 void BM_BusyFrameToFloor(benchmark::State& state) {
   const auto zoom = static_cast<int>(state.range(0));
   Screen screen(state, zoom);
   if (!screen.renderer) return;
-  bench_support::BusyDay day;
-  engine::World& world = day.world();
-  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
+  PlayedFrames play;
+  app::paint::Graphics graphics(screen.renderer.get(), play.world().sprites(),
                                 app::graphics_paths(app::data_roots(), screen.log), screen.log);
-  const auto box = sdl::fit_letterbox(app::kSceneWidth * zoom, app::kSceneHeight * zoom,
-                                      app::kSceneWidth, app::kSceneHeight);
-  const auto busy = world.draw();
-  const auto floor = floor_list(world.sprites());
-  const auto seconds_of = [&](const engine::DrawList& list) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20; ++i) {
-      graphics.paint_frame(list, box);
-      SDL_RenderPresent(screen.renderer.get());
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 20;
+  const auto box = box_of(zoom);
+  ready(graphics, box);
+  const auto floor = floor_list(play.world().sprites());
+  using Clock = std::chrono::steady_clock;
+  const auto paint = [&](const engine::DrawList& list) {
+    const auto start = Clock::now();
+    graphics.paint_frame(list, box);
+    SDL_RenderPresent(screen.renderer.get());
+    return std::chrono::duration<double>(Clock::now() - start).count();
   };
-  seconds_of(busy);  // every picture rasterised before timing
   double best_busy = 1e9, best_floor = 1e9;
   for (auto _ : state) {
-    best_busy = std::min(best_busy, seconds_of(busy));
-    best_floor = std::min(best_floor, seconds_of(floor));
+    double busy = 0, bare = 0;
+    for (int i = 0; i < PlayedFrames::kPeriod; ++i) busy += paint(play.next());
+    for (int i = 0; i < PlayedFrames::kPeriod; ++i) bare += paint(floor);
+    best_busy = std::min(best_busy, busy / PlayedFrames::kPeriod);
+    best_floor = std::min(best_floor, bare / PlayedFrames::kPeriod);
   }
+  play.report(state);
   state.counters["busy_us"] = best_busy * 1e6;
   state.counters["floor_us"] = best_floor * 1e6;
   state.counters["ratio_busy_to_floor"] = best_busy / best_floor;
   state.counters["floor_ratio"] = 2;  // at most
 }
-BENCHMARK(BM_BusyFrameToFloor)->Arg(1)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrameToFloor)->Arg(1)->Arg(2)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
