@@ -1,5 +1,6 @@
 // Debian's SimpleIni.h keeps the class's member bodies behind SI_IMPLEMENTATION for its shared
-// library, which the browser build cannot link: this file compiles them once.
+// library, which the browser build cannot link and which would bring ICU into every native
+// launch: this file compiles them once.
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 

@@ -13,6 +13,8 @@ namespace app {
 int run_headless_script(const Options& options);
 int run_window_script(const Options& options);
 int play_in_window(const Options& options);
+// The two window front ends above, from the window module that the native program loads now.
+int run_with_window(const Options& options);
 
 SessionSettings settings_from(const Options& options);
 

@@ -1,14 +1,16 @@
 #include "app/session.hpp"
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
-
 #include <cstdlib>
 #include <random>
 #include <system_error>
 
 #include "audio/sounds.hpp"
 #include "core/globals.hpp"
+
+#if !defined(__linux__) || defined(__ANDROID__)
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
+#endif
 
 namespace app {
 
