@@ -30,8 +30,9 @@ int run_with_window(const Options& options) {
       (dir / TRAYRUSH_MODULE_FROM_BIN / TRAYRUSH_WINDOW_MODULE).lexically_normal()};
   for (const fs::path& path : places) {
     if (!fs::is_regular_file(path, ec)) continue;
-    // Kept for the whole run: SDL's threads and exit handlers live in it.
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept for the whole run: SDL's threads and exit handlers live in it. Global, so that SDL is
+    // found as if the program linked it (a tool preloaded to wrap its calls finds the real ones).
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!module) {
       std::cerr << "trayrush: cannot load the window part of the game: " << dlerror() << '\n';
       return 1;
