@@ -44,8 +44,8 @@ int run_with_window(const Options& options) {
     }
     return entry(&options);
   }
-  std::cerr << "trayrush: the window part of the game is missing (looked for "
-            << places[0].string() << " and " << places[1].string()
+  std::cerr << "trayrush: the window part of the game is missing (looked for " << places[0].string()
+            << " and " << places[1].string()
             << "): no window; --headless --script FILE plays without one\n";
   return 1;
 }

@@ -77,8 +77,7 @@ TEST_F(ProgramWithoutModule, SaysWhereItLookedAndNeverLoadsOnePlantedOnASearchPa
     if (!script) args = {program.string(), "--data-dir", data.string()};
     const ProgramRun run = run_program(args, setup);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("the window part of the game is missing"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("the window part of the game is missing"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find((dir.path() / "bin" / kModuleName).string()), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
@@ -92,8 +91,7 @@ TEST_F(ProgramWithoutModule, ReportsAModuleThatCannotLoad) {
   setup.input = "quit\n";
   const ProgramRun run = run_program(script_run(program, data, false), setup);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot load the window part of the game"), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.err.find("cannot load the window part of the game"), std::string::npos) << run.err;
 }
 
 }  // namespace
