@@ -10,6 +10,7 @@ include(GNUInstallDirs)
 set(TRAYRUSH_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/trayrush")
 set(TRAYRUSH_WINDOW_MODULE "trayrush-window.so")
 
+set_target_properties(trayrush_window trayrush_sdl PROPERTIES POSITION_INDEPENDENT_CODE ON)
 add_library(trayrush_window_module MODULE
   $<TARGET_OBJECTS:trayrush_window> $<TARGET_OBJECTS:trayrush_sdl>)
 set_target_properties(trayrush_window_module PROPERTIES
