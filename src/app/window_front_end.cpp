@@ -1,7 +1,10 @@
 // The game in a window: real time, real input, real sound.
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/focus.hpp"
 #include "app/front_ends.hpp"
@@ -56,7 +59,7 @@ class GameWindow {
       world_.take_events();
       if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
         // Nothing to show: wake for the next step only.
-        SDL_Delay(static_cast<Uint32>(clock.ticks_to_next_step() * 1000 / frequency));
+        sleep_until_next_step(clock, now, 0);
         continue;
       }
       engine::DrawList list = world_.draw();
@@ -70,24 +73,38 @@ class GameWindow {
         shown_box_ = box;
         damaged_ = false;
       } else {
-        SDL_Delay(static_cast<Uint32>(clock.ticks_to_next_step() * 1000 / frequency));
+        sleep_until_next_step(clock, now, 0);
         continue;
       }
       // The sound device comes once the window shows something.
       audio_.open();
       // Vsync normally holds each frame to the display's pace; where it is missing or ignored
-      // (some drivers, virtual displays) this keeps the loop from drawing frames nobody sees.
+      // (some drivers, virtual displays) waiting for the next step does, and on a display
+      // slower than the steps its own pace keeps the loop from drawing frames nobody sees.
       const Uint64 frame = frequency / static_cast<Uint64>(refresh_rate());
       // What is left of the frame readies the pictures still to come (after the launch, after
       // a new window size), so that a scene never rasterises inside its frames.
       const Uint64 until = now + frame * 3 / 4;
       graphics_.prepare([until] { return SDL_GetPerformanceCounter() < until; });
-      const Uint64 spent = SDL_GetPerformanceCounter() - now;
-      if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 / frequency));
+      const Uint64 step = frequency / kStepsPerSecond;
+      sleep_until_next_step(clock, now, frame > step ? frame : 0);
     }
   }
 
  private:
+  // Sleeps until the next step is due, and at least `at_least` ticks after `since`: no frame
+  // can change before a step. To the microsecond: whole milliseconds would either spin through
+  // the last fraction of one or wake late and drop a frame now and then.
+  static void sleep_until_next_step(const sdl::FixedStepClock& clock, Uint64 since,
+                                    Uint64 at_least) {
+    const Uint64 wait = std::max(clock.ticks_to_next_step(), at_least);
+    const Uint64 spent = SDL_GetPerformanceCounter() - since;
+    if (spent >= wait) return;
+    const double seconds =
+        static_cast<double>(wait - spent) / static_cast<double>(SDL_GetPerformanceFrequency());
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  }
+
   // False once the player has closed the window.
   bool handle(const SDL_Event& e) {
     switch (e.type) {
