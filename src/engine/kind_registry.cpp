@@ -5,16 +5,24 @@
 namespace engine {
 
 KindId KindRegistry::add(KindInfo info) {
-  if (by_name_.count(info.name)) throw std::logic_error("kind registered twice: " + info.name);
+  if (find(info.name) >= 0) throw std::logic_error("kind registered twice: " + info.name);
   const auto id = static_cast<KindId>(kinds_.size());
-  by_name_.emplace(info.name, id);
   kinds_.push_back(std::move(info));
+  if (2 * kinds_.size() > slots_.size()) {
+    slots_.assign(slots_.empty() ? 64 : 2 * slots_.size(), Slot{});
+    mask_ = slots_.size() - 1;
+    for (KindId k = 0; k < static_cast<KindId>(kinds_.size()); ++k) place(k);
+  } else {
+    place(id);
+  }
   return id;
 }
 
-KindId KindRegistry::find(std::string_view name) const {
-  const auto it = by_name_.find(name);
-  return it == by_name_.end() ? -1 : it->second;
+void KindRegistry::place(KindId id) {
+  const KindName name(kinds_[static_cast<size_t>(id)].name);
+  size_t i = name.hash() & mask_;
+  while (slots_[i].id >= 0) i = (i + 1) & mask_;
+  slots_[i] = {name.hash(), id, std::string(name.view())};
 }
 
 }  // namespace engine

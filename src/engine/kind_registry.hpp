@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/name_map.hpp"
+#include "engine/kind_name.hpp"
 #include "engine/object.hpp"
 
 namespace engine {
@@ -47,13 +47,30 @@ class KindRegistry {
                         [index] { return std::make_unique<T>(index); }, handlers_of<T>()});
   }
   // -1 when no kind has the name.
-  KindId find(std::string_view name) const;
+  KindId find(KindName name) const {
+    if (slots_.empty()) return -1;
+    for (size_t i = name.hash() & mask_;; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.id < 0) return -1;
+      if (slot.hash == name.hash() && slot.name == name.view()) return slot.id;
+    }
+  }
   const KindInfo& info(KindId id) const { return kinds_.at(static_cast<size_t>(id)); }
   size_t size() const { return kinds_.size(); }
 
  private:
+  // An open-addressed table of the names, at most half full: a look-up by a name's hash is
+  // usually one probe and one comparison.
+  struct Slot {
+    std::uint32_t hash = 0;
+    KindId id = -1;
+    std::string name;
+  };
+  void place(KindId id);
+
   std::vector<KindInfo> kinds_;
-  NameMap<KindId> by_name_;
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ World::~World() = default;
 
 // ---------------------------------------------------------------- objects
 
-Object* World::create(std::string_view kind, double x, double y) {
+Object* World::create(KindName kind, double x, double y) {
   const KindId id = this->kind(kind);
   const auto& info = kinds_->info(id);
   auto object = info.make();
@@ -59,10 +59,8 @@ void World::destroy(KindId kind) {
   each(kind, [this](Object& o) { destroy(&o); });
 }
 
-KindId World::kind(std::string_view name) const {
-  const KindId id = kinds_->find(name);
-  if (id < 0) throw std::invalid_argument("unknown kind: " + std::string(name));
-  return id;
+void World::unknown_kind(KindName name) {
+  throw std::invalid_argument("unknown kind: " + std::string(name.view()));
 }
 
 Object* World::get(ObjectId id) const {
@@ -78,7 +76,7 @@ Object* World::first(KindId kind) const {
   return nullptr;
 }
 
-std::vector<Object*> World::all(std::string_view kind) const {
+std::vector<Object*> World::all(KindName kind) const {
   std::vector<Object*> out;
   each(kind, [&](Object& o) { out.push_back(&o); });
   return out;

@@ -66,14 +66,14 @@ class World {
 
   // --- objects
   // Creates an object and runs its creation handler at once; the caller may then set fields.
-  Object* create(std::string_view kind, double x, double y);
+  Object* create(KindName kind, double x, double y);
   template <class T>
-  T* create_as(std::string_view kind, double x, double y) {
+  T* create_as(KindName kind, double x, double y) {
     return object_cast<T>(create(kind, x, y));
   }
   // Gone at once for lookups and existence tests; its memory goes at the end of the step.
   void destroy(Object* object);
-  void destroy(std::string_view kind) { destroy(this->kind(kind)); }
+  void destroy(KindName kind) { destroy(this->kind(kind)); }
   void destroy(KindId kind);
   Object* get(ObjectId id) const;
   template <class T>
@@ -83,9 +83,9 @@ class World {
   // Look-ups by kind. A name that no kind has is a mistake in the caller and throws, as create
   // does; a kind id can be resolved once with kind().
   Object* first(KindId kind) const;
-  Object* first(std::string_view kind) const { return first(this->kind(kind)); }
+  Object* first(KindName kind) const { return first(this->kind(kind)); }
   template <class T>
-  T* first_as(std::string_view kind) const {
+  T* first_as(KindName kind) const {
     return object_cast<T>(first(kind));
   }
   template <class T>
@@ -93,7 +93,7 @@ class World {
     return object_cast<T>(first(kind));
   }
   bool exists(KindId kind) const { return count(kind) > 0; }
-  bool exists(std::string_view kind) const { return exists(this->kind(kind)); }
+  bool exists(KindName kind) const { return exists(this->kind(kind)); }
   // Live objects of the kind.
   int count(KindId kind) const { return live_[static_cast<size_t>(kind)]; }
   // Calls f(Object&) for every live object of the kind, in creation order, without allocating.
@@ -101,10 +101,10 @@ class World {
   template <class F>
   void each(KindId kind, F&& f) const;
   template <class F>
-  void each(std::string_view kind, F&& f) const {
+  void each(KindName kind, F&& f) const {
     each(this->kind(kind), std::forward<F>(f));
   }
-  std::vector<Object*> all(std::string_view kind) const;
+  std::vector<Object*> all(KindName kind) const;
   std::vector<Object*> all() const;
   // Every live object in creation order, without allocating.
   template <class F>
@@ -116,17 +116,21 @@ class World {
   size_t object_count() const { return objects_.size(); }
   // Arms timer k of every object of the kind.
   void arm(KindId kind, int timer, int steps);
-  void arm(std::string_view kind, int timer, int steps) { arm(this->kind(kind), timer, steps); }
+  void arm(KindName kind, int timer, int steps) { arm(this->kind(kind), timer, steps); }
   // The id of a kind by name; throws when no kind has it.
-  KindId kind(std::string_view name) const;
+  KindId kind(KindName name) const {
+    const KindId id = kinds_->find(name);
+    if (id < 0) unknown_kind(name);
+    return id;
+  }
   // The id of a kind by name, -1 when no kind has it.
-  KindId kind_id(std::string_view name) const { return kinds_->find(name); }
+  KindId kind_id(KindName name) const { return kinds_->find(name); }
   const KindRegistry& kinds() const { return *kinds_; }
   const SpriteCatalogue& sprites() const { return *sprites_; }
 
   // --- activation
   void deactivate_all();
-  void activate(std::string_view kind) { activate(this->kind(kind)); }
+  void activate(KindName kind) { activate(this->kind(kind)); }
   void activate(KindId kind);
   void activate_all();
 
@@ -201,6 +205,7 @@ class World {
   void run_phase_motion();
   void run_phase_scene_change();
   void enter_scene(int index);
+  [[noreturn]] static void unknown_kind(KindName name);
   void reap();
   bool tap_overlay(double x, double y);
   void draw_overlay(DrawList& out) const;

@@ -14,12 +14,16 @@ void add_floor_dressers(engine::World& world);
 std::unique_ptr<engine::Dresser> make_hud_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_station_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_reaction_dressing(const engine::SpriteCatalogue& sprites);
-std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites);
+std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites,
+                                                     const engine::KindRegistry& kinds);
 
 // The object of a kind while it is drawn: alive, active and visible.
-inline const engine::Object* drawn(const engine::World& world, std::string_view kind) {
+inline const engine::Object* drawn(const engine::World& world, engine::KindId kind) {
   const engine::Object* o = world.first(kind);
   return o && o->active() && o->visible ? o : nullptr;
+}
+inline const engine::Object* drawn(const engine::World& world, engine::KindName kind) {
+  return drawn(world, world.kind(kind));
 }
 
 inline engine::SpriteDraw picture(engine::SpriteId sprite, double x, double y, int frame = 0,

@@ -1,6 +1,7 @@
 // A hand that shows a new player the way of the first orders: station, customer, money, and the
 // telephone the first time a station runs empty. Only on day 1 before any day was won.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,13 +20,28 @@ constexpr double kBobPixels = 10;
 constexpr double kBobSpeed = 0.12;   // radians per step
 constexpr double kLeftColumn = 110;  // telephone, clock and drink machine stand left of this
 constexpr double kPointLeft = -90;   // degrees: the hand, drawn pointing down, turned
+// While one of these stands the player has something else to read.
+constexpr std::array<engine::KindName, 5> kBlockers{"cartel_day", "lets_go", "level_completed",
+                                                    "level_failed", "cartel_comprar"};
 
-bool placeholder_shown(const engine::World& world) {
-  for (int dish = 1; dish <= kStations; ++dish) {
-    if (drawn(world, "comida" + std::to_string(dish) + "_parpa")) return true;
+// The empty-station signs, resolved once.
+class Placeholders {
+ public:
+  explicit Placeholders(const engine::KindRegistry& kinds) {
+    for (int dish = 1; dish <= kStations; ++dish) {
+      ids_[static_cast<size_t>(dish - 1)] = kinds.find("comida" + std::to_string(dish) + "_parpa");
+    }
   }
-  return false;
-}
+  bool shown(const engine::World& world) const {
+    for (const engine::KindId id : ids_) {
+      if (id >= 0 && drawn(world, id)) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::array<engine::KindId, kStations> ids_{};
+};
 
 int dish_of_code(double code) {
   const auto& codes = core::kOrderCode;
@@ -35,14 +51,13 @@ int dish_of_code(double code) {
 
 class GuideDressing final : public engine::Dresser {
  public:
-  explicit GuideDressing(const engine::SpriteCatalogue& sprites)
-      : hand_(sprites.find("mano_guia")) {}
+  GuideDressing(const engine::SpriteCatalogue& sprites, const engine::KindRegistry& kinds)
+      : hand_(sprites.find("mano_guia")), placeholders_(kinds) {}
 
   void after_step(const engine::World& world) override {
-    if (world.scene_name() == "room_game" && world.exists("cartel_comprar") &&
-        placeholder_shown(world)) {
-      telephone_found_ = true;
-    }
+    // Once found it stays found: nothing left to watch.
+    if (telephone_found_ || !world.exists("cartel_comprar")) return;
+    if (world.scene_name() == "room_game" && placeholders_.shown(world)) telephone_found_ = true;
   }
 
   void dress(const engine::World& world, engine::Dressing& out) const override {
@@ -68,15 +83,14 @@ class GuideDressing final : public engine::Dresser {
     if (world.scene_name() != "room_game") return false;
     const core::Globals& g = core::globals(world);
     if (g.nivel != 1 || g.hscore != 0 || g.isPaused != 0) return false;
-    for (const char* blocker :
-         {"cartel_day", "lets_go", "level_completed", "level_failed", "cartel_comprar"}) {
+    for (const engine::KindName blocker : kBlockers) {
       if (world.exists(blocker)) return false;
     }
     return true;
   }
 
   const engine::Object* pick(const engine::World& world) const {
-    if (!telephone_found_ && placeholder_shown(world)) return drawn(world, "telefono");
+    if (!telephone_found_ && placeholders_.shown(world)) return drawn(world, "telefono");
     for (int t = 0; t < core::kTables; ++t) {
       if (const auto* money = drawn(world, "dinero" + std::to_string(t))) return money;
     }
@@ -105,12 +119,14 @@ class GuideDressing final : public engine::Dresser {
   }
 
   engine::SpriteId hand_;
+  Placeholders placeholders_;
   bool telephone_found_ = false;
 };
 }  // namespace
 
-std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites) {
-  return std::make_unique<GuideDressing>(sprites);
+std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites,
+                                                     const engine::KindRegistry& kinds) {
+  return std::make_unique<GuideDressing>(sprites, kinds);
 }
 
 }  // namespace restaurant

@@ -1,4 +1,5 @@
 // The telephone rings for attention while a station stands empty; the tray under the dishes.
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ constexpr int kRingDepth = 19;        // just over the telephone
 constexpr int kTrayPlateDepth = 36;   // over the waitress, under the tray's dishes
 constexpr double kWobblePeriod = 24;  // steps
 constexpr double kWobbleDegrees = 14;
+constexpr std::array<engine::KindName, 3> kTraySlots{"servido0", "servido1", "servido2"};
 
 bool a_station_is_empty(const engine::World& world) {
   for (int dish = 1; dish <= kStations; ++dish) {
@@ -46,8 +48,7 @@ class StationDressing final : public engine::Dresser {
     const engine::Object* right = world.first("servido2");
     if (!left || !right || !left->active()) return;
     bool loaded = false;
-    for (const char* slot : {"servido0", "servido1", "servido2"})
-      loaded = loaded || drawn(world, slot);
+    for (const engine::KindName slot : kTraySlots) loaded = loaded || drawn(world, slot);
     if (!loaded) return;
     out.add(kTrayPlateDepth, picture(tray_, (left->x + right->x) / 2, left->y + 4));
   }

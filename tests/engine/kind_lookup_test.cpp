@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation.hpp"
@@ -106,3 +108,22 @@ TEST_F(KindLookupTest, PerStepHandlersRunForObjectsThatHaveThemEvenAfterReactiva
 }
 
 }  // namespace
+
+TEST(KindRegistry, EveryNameIsFoundHoweverItIsHeldAndNoOtherIs) {
+  engine::KindRegistry kinds;
+  std::vector<std::string> names;
+  // Enough kinds to grow the table several times.
+  for (int i = 0; i < 300; ++i) names.push_back("kind" + std::to_string(i));
+  for (const auto& n : names) kinds.add<Plain>(n, "", 0);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& held = names[i];
+    EXPECT_EQ(kinds.find(held), static_cast<engine::KindId>(i)) << held;
+    EXPECT_EQ(kinds.find(std::string_view(held)), static_cast<engine::KindId>(i)) << held;
+    EXPECT_EQ(kinds.find(held.c_str()), static_cast<engine::KindId>(i)) << held;
+  }
+  EXPECT_EQ(kinds.find("kind17"), 17);
+  for (const char* missing : {"", "kind", "kind300", "kind17 ", "Kind17", "kind0017"}) {
+    EXPECT_EQ(kinds.find(missing), -1) << missing;
+  }
+  EXPECT_THROW(kinds.add<Plain>("kind5", "", 0), std::logic_error);
+}
