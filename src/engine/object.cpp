@@ -1,6 +1,7 @@
 #include "engine/object.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/world.hpp"
@@ -51,7 +52,7 @@ void Object::rotate(double a0, double a1, int steps, Ease curve, int delay) {
 }
 
 bool Object::tweening(TweenKind kind) const {
-  return running_[static_cast<size_t>(kind)].has_value();
+  return (running_mask_ >> static_cast<int>(kind)) & 1u;
 }
 
 void Object::request(const Tween& tween) {
@@ -71,7 +72,6 @@ void Object::start_tween(const Tween& tween) {
   if (t.steps <= 0) {
     t.done = t.steps;
     apply(t);  // a zero-length change lands at once
-    running_[static_cast<size_t>(t.kind)].reset();
     running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << static_cast<int>(t.kind)));
     return;
   }
@@ -84,15 +84,13 @@ void Object::start_tween(const Tween& tween) {
 void Object::apply(const Tween& t) {
   switch (t.kind) {
     case TweenKind::Move:
-      x = t.value_a();
-      y = t.value_b();
+      t.values(x, y);
       break;
     case TweenKind::Fade:
       alpha = t.value_a();
       break;
     case TweenKind::Scale:
-      xscale = t.value_a();
-      yscale = t.value_b();
+      t.values(xscale, yscale);
       break;
     case TweenKind::Rotate:
       angle = t.value_a();
@@ -101,40 +99,40 @@ void Object::apply(const Tween& t) {
 }
 
 void Object::advance_tweens() {
-  for (int k = 0; k < kTweenKinds && running_mask_; ++k) {
+  for (int k = 0; k < kTweenKinds && (running_mask_ >> k); ++k) {
+    if (!((running_mask_ >> k) & 1u)) continue;
     auto& slot = running_[static_cast<size_t>(k)];
-    if (!slot) continue;
-    ++slot->done;
-    apply(*slot);
-    if (slot->finished()) {
-      slot.reset();
-      running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << k));
-    }
+    ++slot.done;
+    apply(slot);
+    if (slot.finished()) running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << k));
   }
   if (!has_delayed_) return;
   // Delayed requests count down only while the object is active, and always start when due, in
   // the order they were made. A request made by a start is not due before the next step.
-  size_t due = 0;
-  for (auto& t : delayed_) {
-    if (--t.delay <= 0) ++due;
+  bool due = false;
+  for (auto& t : delayed_) due = --t.delay <= 0 || due;
+  if (!due) return;
+  // Starting changes no request, so the due ones start as the list closes over them.
+  size_t kept = 0;
+  for (size_t i = 0; i < delayed_.size(); ++i) {
+    if (delayed_[i].delay <= 0) {
+      start_tween(delayed_[i]);
+    } else {
+      delayed_[kept++] = delayed_[i];
+    }
   }
-  if (due == 0) return;
-  std::vector<Tween> starting;
-  starting.reserve(due);
-  for (const auto& t : delayed_) {
-    if (t.delay <= 0) starting.push_back(t);
-  }
-  std::erase_if(delayed_, [](const Tween& t) { return t.delay <= 0; });
-  has_delayed_ = !delayed_.empty();
-  for (const auto& t : starting) start_tween(t);
+  delayed_.resize(kept);
+  has_delayed_ = kept > 0;
 }
 
 void Object::run_timers(World& world, std::uint64_t step) {
-  // The mask is read afresh for each timer: a handler may arm or stop the others.
-  for (int k = 0; k < kTimerCount && armed_mask_ >> k && alive_ && active_; ++k) {
+  // The masks are read afresh after each handler: it may arm or stop the others.
+  for (int k = 0; alive_ && active_; ++k) {
+    const unsigned fresh = armed_now_step_ == step ? armed_now_mask_ : 0u;
+    const unsigned counting = (armed_mask_ & ~fresh) >> k;
+    if (counting == 0) return;
+    k += std::countr_zero(counting);
     const auto i = static_cast<size_t>(k);
-    if (!(armed_mask_ & (1u << k))) continue;
-    if (armed_now_step_ == step && (armed_now_mask_ & (1u << k))) continue;
     if (--timers_[i] == 0) {
       timers_[i] = kIdle;
       armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));

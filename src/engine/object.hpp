@@ -35,7 +35,10 @@ constexpr int kIdle = -1;
 // A game object: built-in state and five handlers, nothing else. Game types derive from it and
 // override the handlers they need; the world calls them in its fixed step order.
 class Object {
-  // What every phase of the step reads first, kept together at the object's start.
+  // The object's first cache line holds what every phase of the step reads first (whether it
+  // takes part, what work it has) and all that the motion phase decides "still" from, so that
+  // passing over an object with nothing to do touches one line.
+  const Path* path_ = nullptr;
   bool alive_ = true;
   bool active_ = true;
   Handlers handlers_;
@@ -44,6 +47,14 @@ class Object {
   bool has_delayed_ = false;       // a delayed tween request waits
   bool listed_timed_ = false;      // on the world's list of objects with timer work
   bool listed_tweening_ = false;   // on the world's list of objects with tweens
+
+ public:
+  double hspeed = 0, vspeed = 0, gravity = 0;
+  double frame_speed = 1;
+  double frame = 0;
+
+ private:
+  const SpriteCatalogue* sprites_ = nullptr;
 
  public:
   virtual ~Object() = default;
@@ -66,17 +77,14 @@ class Object {
   bool alive() const { return alive_; }
   bool active() const { return active_; }
 
-  // Built-in state; motion first, as the motion phase reads it for every object.
-  double x = 0, y = 0;
-  double hspeed = 0, vspeed = 0, gravity = 0;
-  double frame = 0;
-  double frame_speed = 1;
+  // The rest of the built-in state.
   SpriteId sprite = kNoSprite;
   int depth = 0;  // lower draws in front
-  bool visible = true;
+  double x = 0, y = 0;
   double alpha = 1;
   double xscale = 1, yscale = 1;
   double angle = 0;  // degrees, counterclockwise
+  bool visible = true;
 
   // Timer k runs its handler `steps` steps from now; -1 (or 0) makes it idle.
   void arm(int timer, int steps);
@@ -130,12 +138,13 @@ class Object {
     if ((bits << 1) != 0 || path_) return false;
     if (frame_speed == 0) return true;
     // One frame shown at 0 with a whole speed stays at 0.
-    return frame == 0 && frame_speed > 0 && frame_speed == std::floor(frame_speed) &&
-           frame_count() <= 1;
+    if (frame != 0 || !(frame_speed > 0) || frame_count() > 1) return false;
+    // Every double from 2^52 on is whole; below, the cast is exact and cheaper than floor.
+    return frame_speed >= 0x1p52 ||
+           frame_speed == static_cast<double>(static_cast<std::int64_t>(frame_speed));
   }
 
   World* world_ = nullptr;
-  const SpriteCatalogue* sprites_ = nullptr;
   ObjectId id_ = kNoObject;
   KindId kind_ = -1;
   std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
@@ -144,12 +153,11 @@ class Object {
   // also count down in that same phase.
   std::uint64_t armed_now_step_ = 0;
   std::uint16_t armed_now_mask_ = 0;
-  std::array<std::optional<Tween>, kTweenKinds> running_{};
+  std::array<Tween, kTweenKinds> running_{};  // kind k's while bit k of running_mask_ is set
   std::vector<Tween> delayed_;
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;
   int timeline_position_ = 0;
-  const Path* path_ = nullptr;
   double path_speed_ = 0;
   double path_distance_ = 0;
 };

@@ -20,63 +20,88 @@ double scale_of(BurstSize size) {
 }
 }  // namespace
 
+int Particles::spark_count(Shape shape, BurstSize size) {
+  return shape == Shape::Ring ? 24 : static_cast<int>(14 + 18 * scale_of(size));
+}
+
+bool Particles::gone(const Burst& burst) const {
+  const int longest = burst.shape == Shape::Ring ? kRingLife : kLongestFireworkLife;
+  return now_ - burst.born >= static_cast<std::uint64_t>(longest);
+}
+
 void Particles::ring(double x, double y, BurstSize size, std::uint32_t color) {
-  catch_up();
-  const double s = scale_of(size);
-  constexpr int kCount = 24;
-  constexpr int kLife = 26;
-  for (int i = 0; i < kCount; ++i) {
-    const double a = 2 * std::numbers::pi * i / kCount;
-    const double speed = 3.2 * s;
-    sparks_.push_back(
-        {x, y, std::cos(a) * speed, std::sin(a) * speed, 0, 4.5 * s, 0.1 * s, color, kLife, 0});
-  }
-  longest_life_ = std::max(longest_life_, kLife);
+  forget_gone();
+  waiting_.push_back({Shape::Ring, size, x, y, color, now_});
 }
 
 void Particles::firework(double x, double y, BurstSize size, std::uint32_t color) {
-  catch_up();
-  const double s = scale_of(size);
-  const int count = static_cast<int>(14 + 18 * s);
-  for (int i = 0; i < count; ++i) {
-    const double a = random_.real(0, 2 * std::numbers::pi);
-    const double speed = random_.real(1.0, 4.5) * s;
-    const double radius = random_.real(2.0, 4.0) * s + 1;
-    const int life = random_.irandom(24, 40);
-    sparks_.push_back(
-        {x, y, std::cos(a) * speed, std::sin(a) * speed - 1.0, 0.12, radius, 0.06, color, life, 0});
-    longest_life_ = std::max(longest_life_, life);
-  }
+  forget_gone();
+  waiting_.push_back({Shape::Firework, size, x, y, color, now_});
 }
 
-void Particles::catch_up() const {
-  if (sparks_.empty() || behind_ >= longest_life_) {
-    // Every spark would have gone by now.
-    sparks_.clear();
-    behind_ = 0;
-    longest_life_ = 0;
+void Particles::clear() {
+  work_out();  // the generator goes on from where the bursts asked so far leave it
+  sparks_.clear();
+}
+
+size_t Particles::count() const {
+  work_out();
+  std::erase_if(sparks_, [this](const Spark& p) { return p.gone(now_); });
+  return sparks_.size();
+}
+
+void Particles::forget_gone() {
+  std::erase_if(sparks_, [this](const Spark& p) { return p.gone(now_); });
+  size_t done = 0;
+  while (done < waiting_.size() && gone(waiting_[done])) work_out(waiting_[done++]);
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+void Particles::work_out() const {
+  for (const Burst& b : waiting_) work_out(b);
+  waiting_.clear();
+}
+
+void Particles::work_out(const Burst& b) const {
+  const int count = spark_count(b.shape, b.size);
+  if (gone(b)) {
+    // Nobody will see its sparks: only the draws they would have taken.
+    if (b.shape == Shape::Firework) {
+      for (int i = 0; i < 4 * count; ++i) random_.next();
+    }
     return;
   }
-  for (; behind_ > 0 && !sparks_.empty(); --behind_) advance_once();
-  behind_ = 0;
-}
-
-void Particles::advance_once() const {
-  for (auto& p : sparks_) {
-    p.vy += p.gravity;
-    p.x += p.vx;
-    p.y += p.vy;
-    p.vx *= 0.95;
-    p.vy *= 0.95;
-    p.radius = std::max(0.5, p.radius - p.shrink);
-    ++p.age;
+  const double s = scale_of(b.size);
+  for (int i = 0; i < count; ++i) {
+    if (b.shape == Shape::Ring) {
+      const double a = 2 * std::numbers::pi * i / count;
+      const double speed = 3.2 * s;
+      sparks_.push_back({b.x, b.y, std::cos(a) * speed, std::sin(a) * speed, 0, 4.5 * s, 0.1 * s,
+                         b.color, kRingLife, 0, b.born});
+    } else {
+      // Four draws a spark, in this order.
+      const double a = random_.real(0, 2 * std::numbers::pi);
+      const double speed = random_.real(1.0, 4.5) * s;
+      sparks_.push_back({b.x, b.y, std::cos(a) * speed, std::sin(a) * speed - 1.0, 0.12,
+                         random_.real(2.0, 4.0) * s + 1, 0.06, b.color, random_.irandom(24, 40), 0,
+                         b.born});
+    }
   }
-  std::erase_if(sparks_, [](const Spark& p) { return p.age >= p.life; });
 }
 
 void Particles::draw(std::vector<ParticleDraw>& out) const {
-  catch_up();
-  for (const auto& p : sparks_) {
+  work_out();
+  std::erase_if(sparks_, [this](const Spark& p) { return p.gone(now_); });
+  for (auto& p : sparks_) {
+    // The steps it has not taken yet, one by one as they would have come.
+    for (const auto age = static_cast<int>(now_ - p.born); p.age < age; ++p.age) {
+      p.vy += p.gravity;
+      p.x += p.vx;
+      p.y += p.vy;
+      p.vx *= 0.95;
+      p.vy *= 0.95;
+      p.radius = std::max(0.5, p.radius - p.shrink);
+    }
     const double fade = 1.0 - static_cast<double>(p.age) / p.life;
     out.push_back({p.x, p.y, p.radius, p.color, fade});
   }

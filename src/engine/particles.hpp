@@ -12,37 +12,48 @@ enum class BurstSize { Small, Medium, Large };
 
 // The ring and firework bursts drawn above every object. They only decorate: they draw from a
 // generator of their own so that a picture never changes how the game plays. A step only counts:
-// the sparks move when someone looks at them, step by step as if they had moved all along, so a
-// run that never draws (headless, a bot) never moves them.
+// a burst is worked out, and each spark moved, when someone looks, step by step as if it had
+// moved all along; a run that never draws (headless, a bot) only keeps the generator in turn.
 class Particles {
  public:
   void ring(double x, double y, BurstSize size, std::uint32_t color);
   void firework(double x, double y, BurstSize size, std::uint32_t color);
-  void advance() { ++behind_; }
+  void advance() { ++now_; }
   void draw(std::vector<ParticleDraw>& out) const;
-  void clear() {
-    sparks_.clear();
-    behind_ = 0;
-  }
-  size_t count() const {
-    catch_up();
-    return sparks_.size();
-  }
+  void clear();
+  size_t count() const;
 
  private:
-  void catch_up() const;
-  void advance_once() const;
-
+  enum class Shape : std::uint8_t { Ring, Firework };
+  struct Burst {
+    Shape shape;
+    BurstSize size;
+    double x, y;
+    std::uint32_t color;
+    std::uint64_t born;  // the step count it was asked for at
+  };
   struct Spark {
     double x, y, vx, vy, gravity, radius, shrink;
     std::uint32_t color;
     int life, age;
+    std::uint64_t born;
+    bool gone(std::uint64_t now) const { return now - born >= static_cast<std::uint64_t>(life); }
   };
-  Random random_{0x5EED};
-  // Worked out late, as any look at them would have found them.
+  static constexpr int kRingLife = 26;
+  static constexpr int kLongestFireworkLife = 40;
+  static int spark_count(Shape shape, BurstSize size);
+  bool gone(const Burst& burst) const;
+  // The bursts asked for so far become sparks; those long gone only take their draws.
+  void work_out() const;
+  void work_out(const Burst& burst) const;
+  // Lets go of the bursts nobody can see any more, oldest first.
+  void forget_gone();
+
+  std::uint64_t now_ = 0;  // steps so far
+  // Worked out late; doing it changes nothing anyone has seen.
+  mutable Random random_{0x5EED};
+  mutable std::vector<Burst> waiting_;
   mutable std::vector<Spark> sparks_;
-  mutable int behind_ = 0;        // steps not yet applied
-  mutable int longest_life_ = 0;  // no spark outlives this many steps of age
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct Tween {
 
   double value_a() const;
   double value_b() const;
+  // Both values of the pair, the curve worked out once for the two.
+  void values(double& a, double& b) const;
   bool finished() const { return done >= steps; }
 };
 

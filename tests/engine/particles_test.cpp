@@ -25,7 +25,7 @@ void expect_same(const std::vector<engine::ParticleDraw>& a,
 }
 
 TEST(Particles, ALateLookFindsWhatALookEveryStepFinds) {
-  engine::Particles watched, unwatched;
+  engine::Particles watched, now_and_then, once;
   // Bursts at steps 0, 10 and 70 (after every spark of the first two has gone).
   const auto burst = [](engine::Particles& p, int step) {
     if (step == 0) p.firework(100, 100, engine::BurstSize::Large, 0xFF0000);
@@ -33,16 +33,17 @@ TEST(Particles, ALateLookFindsWhatALookEveryStepFinds) {
     if (step == 70) p.firework(300, 300, engine::BurstSize::Small, 0x0000FF);
   };
   for (int step = 0; step < 120; ++step) {
-    burst(watched, step);
-    burst(unwatched, step);
-    watched.advance();
-    unwatched.advance();
+    for (auto* p : {&watched, &now_and_then, &once}) {
+      burst(*p, step);
+      p->advance();
+    }
     const auto now = drawn(watched);
-    // Looked at now and then only.
-    if (step % 17 == 5 || step == 11 || step == 119) expect_same(now, drawn(unwatched), step);
+    if (step % 17 == 5 || step == 11 || step == 119) expect_same(now, drawn(now_and_then), step);
+    // Never looked at until the last burst: the first one's sparks were never seen.
+    if (step == 75) expect_same(now, drawn(once), step);
   }
   EXPECT_EQ(watched.count(), 0u);
-  EXPECT_EQ(unwatched.count(), 0u);
+  EXPECT_EQ(now_and_then.count(), 0u);
 }
 
 }  // namespace
