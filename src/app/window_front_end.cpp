@@ -3,12 +3,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/focus.hpp"
 #include "app/front_ends.hpp"
 #include "app/late_audio.hpp"
+#include "app/late_device.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/press_event.hpp"
 #include "app/window_setup.hpp"
@@ -22,6 +28,7 @@
 namespace app {
 
 namespace sdl = platform::sdl;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -173,6 +180,32 @@ class GameWindow {
   bool damaged_ = true;
 };
 
+// A game booted, with what its first frame shows made ahead.
+struct StartedGame {
+  std::unique_ptr<Session> session;
+  std::unique_ptr<paint::PictureSource> source;
+  std::vector<paint::MadePicture> pictures;
+};
+
+StartedGame start_game(const SessionSettings& settings, const std::vector<fs::path>& roots,
+                       double scale, platform::Audio& audio, platform::Device& device,
+                       platform::Log& log) {
+  StartedGame game;
+  game.session = std::make_unique<Session>(settings, &audio, &device, &log);
+  game.session->boot();
+  game.source = std::make_unique<paint::PictureSource>(graphics_paths(roots, log), log);
+  game.pictures = paint::make_pictures(game.session->world().draw(), game.session->data().sprites,
+                                       scale, *game.source);
+  return game;
+}
+
+// The scale the first frame will be painted at: the renderer's output is the window's pixels.
+double first_frame_scale(SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window, &w, &h);
+  return sdl::fit_letterbox(w, h, kSceneWidth, kSceneHeight).scale;
+}
+
 }  // namespace
 
 int play_in_window(const Options& options) {
@@ -191,19 +224,26 @@ int play_in_window(const Options& options) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window.get(), kSceneWidth / 2, kSceneHeight / 2);
-  const sdl::RendererPtr renderer = sdl::make_renderer(window.get(), {.vsync = true}, log);
-  if (!renderer) return 1;
-  SDL_DisableScreenSaver();
 
   const auto roots = data_roots();
   LateAudio audio([dir = sound_dir(roots, log), &log] {
     return sdl::open_audio(dir, log, audio::mix_groups());
   });
   sdl::SdlDevice device;
-  Session session(settings_from(options), &audio, &device, &log);
-  session.boot();
-  paint::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
-  GameWindow(window.get(), renderer.get(), session, audio, graphics).run();
+  LateDevice early_device;
+  // The game starts and readies its first frame's pictures while SDL makes the renderer, the
+  // slowest part of a launch and one that must stay on this thread.
+  std::future<StartedGame> starting = std::async(
+      std::launch::async, start_game, settings_from(options), std::cref(roots),
+      first_frame_scale(window.get()), std::ref(audio), std::ref(early_device), std::ref(log));
+  const sdl::RendererPtr renderer = sdl::make_renderer(window.get(), {.vsync = true}, log);
+  StartedGame game = starting.get();
+  if (!renderer) return 1;
+  SDL_DisableScreenSaver();
+  early_device.hand_to(device);
+  paint::Graphics graphics(renderer.get(), game.session->data().sprites, std::move(game.source),
+                           std::move(game.pictures));
+  GameWindow(window.get(), renderer.get(), *game.session, audio, graphics).run();
   return 0;
 }
 

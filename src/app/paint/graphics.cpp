@@ -1,18 +1,49 @@
 #include "app/paint/graphics.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::paint {
 
+PictureSource::PictureSource(const GraphicsPaths& paths, platform::Log& log)
+    : fonts(paths.font_file, log),
+      captions(platform::sdl::read_captions(paths.sprite_dir / "captions.def", log), fonts),
+      pictures(paths.sprite_dir, captions, log) {}
+
+std::vector<MadePicture> make_pictures(const engine::DrawList& list,
+                                       const engine::SpriteCatalogue& sprites, double scale,
+                                       PictureSource& source) {
+  std::vector<MadePicture> made;
+  for (const auto* group : {&list.sprites, &list.texts, &list.top, &list.overlay_sprites}) {
+    for (const engine::SpriteDraw& d : *group) {
+      if (d.sprite < 0 || static_cast<size_t>(d.sprite) >= sprites.all().size()) continue;
+      const auto& info = sprites.info(d.sprite);
+      const int frames = std::max(1, info.frames);
+      const int frame = ((d.frame % frames) + frames) % frames;
+      const bool known = std::any_of(made.begin(), made.end(), [&](const MadePicture& m) {
+        return m.sprite == d.sprite && m.frame == frame;
+      });
+      if (!known)
+        made.push_back({d.sprite, frame, scale, source.pictures.make(info, frame, scale, 0)});
+    }
+  }
+  return made;
+}
+
 Graphics::Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
                    const GraphicsPaths& paths, platform::Log& log)
+    : Graphics(renderer, sprites, std::make_unique<PictureSource>(paths, log)) {}
+
+Graphics::Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
+                   std::unique_ptr<PictureSource> source, std::vector<MadePicture> made)
     : renderer_(renderer),
-      fonts_(paths.font_file, log),
-      captions_(platform::sdl::read_captions(paths.sprite_dir / "captions.def", log), fonts_),
-      textures_(renderer, sprites, paths.sprite_dir, captions_, log),
-      labels_(renderer, fonts_),
+      source_(std::move(source)),
+      textures_(renderer, sprites, source_->pictures),
+      labels_(renderer, source_->fonts),
       sparks_(renderer),
-      painter_(renderer, sprites, textures_, labels_, sparks_) {}
+      painter_(renderer, sprites, textures_, labels_, sparks_) {
+  for (MadePicture& m : made) textures_.adopt(m.sprite, m.frame, m.scale, std::move(m.pixels));
+}
 
 void Graphics::paint_frame(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);

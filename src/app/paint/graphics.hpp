@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "app/paint/label_cache.hpp"
 #include "app/paint/painter.hpp"
 #include "app/paint/particle_brush.hpp"
+#include "app/paint/picture_maker.hpp"
 #include "app/paint/texture_cache.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/sprite_catalogue.hpp"
@@ -22,11 +25,41 @@ struct GraphicsPaths {
   std::filesystem::path font_file;   // the TTF lettering
 };
 
+// What the pictures are made of and needs no renderer: the lettering's font, the captions and
+// the pictures' pixels. Made on any one thread (the launch makes it, with the first frame's
+// pictures, while the window is being set up), then handed to the Graphics of a renderer.
+// Needs TTF_Init.
+struct PictureSource {
+  PictureSource(const GraphicsPaths& paths, platform::Log& log);
+  PictureSource(const PictureSource&) = delete;
+  PictureSource& operator=(const PictureSource&) = delete;
+
+  platform::sdl::FontCache fonts;
+  platform::sdl::CaptionBaker captions;
+  PictureMaker pictures;
+};
+
+// Pixels made ahead for one frame of a sprite at a scale, waiting for a renderer.
+struct MadePicture {
+  engine::SpriteId sprite = engine::kNoSprite;
+  int frame = 0;
+  double scale = 0;
+  PictureMaker::Pixels pixels;
+};
+
+// The pictures `list` shows, made at `scale` output pixels per scene unit.
+std::vector<MadePicture> make_pictures(const engine::DrawList& list,
+                                       const engine::SpriteCatalogue& sprites, double scale,
+                                       PictureSource& source);
+
 // Everything needed to turn draw lists into pictures on one renderer. Needs TTF_Init.
 class Graphics {
  public:
   Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
            const GraphicsPaths& paths, platform::Log& log);
+  // With what was made ahead: the source, and pictures that need only uploading.
+  Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
+           std::unique_ptr<PictureSource> source, std::vector<MadePicture> made = {});
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
@@ -43,8 +76,7 @@ class Graphics {
 
  private:
   SDL_Renderer* renderer_;
-  platform::sdl::FontCache fonts_;
-  platform::sdl::CaptionBaker captions_;
+  std::unique_ptr<PictureSource> source_;
   TextureCache textures_;
   LabelCache labels_;
   ParticleBrush sparks_;

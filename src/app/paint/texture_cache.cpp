@@ -1,14 +1,7 @@
 #include "app/paint/texture_cache.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstring>
-#include <system_error>
-
-#include "platform/sdl/placeholder.hpp"
 
 namespace app::paint {
 
@@ -21,37 +14,11 @@ constexpr int kSettleFrames = 6;
 bool near(double a, double b) {
   return std::fabs(a / b - 1) <= kScaleTolerance;
 }
-
-// Backgrounds cover the whole scene; copying them without blending is much cheaper in software.
-bool opaque(SDL_Surface& picture) {
-  const SDL_PixelFormat& format = *picture.format;
-  if (!format.Amask) return true;
-  SDL_LockSurface(&picture);
-  bool solid = true;
-  for (int y = 0; y < picture.h && solid; ++y) {
-    const auto* row =
-        static_cast<const Uint8*>(picture.pixels) + static_cast<ptrdiff_t>(y) * picture.pitch;
-    for (int x = 0; x < picture.w && solid; ++x) {
-      Uint32 pixel = 0;
-      std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * format.BytesPerPixel,
-                  format.BytesPerPixel);
-      solid = (pixel & format.Amask) == format.Amask;
-    }
-  }
-  SDL_UnlockSurface(&picture);
-  return solid;
-}
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
-                           std::filesystem::path sprite_dir, platform::sdl::CaptionBaker& captions,
-                           platform::Log& log)
-    : renderer_(renderer),
-      sprites_(sprites),
-      sprite_dir_(std::move(sprite_dir)),
-      captions_(captions),
-      log_(log),
-      entries_(sprites.all().size()) {
+                           PictureMaker& pictures)
+    : renderer_(renderer), sprites_(sprites), pictures_(pictures), entries_(sprites.all().size()) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     max_texture_size_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -79,14 +46,20 @@ void TextureCache::set_scale(double scale) {
   pending_frames_ = 1;
 }
 
-TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
-  if (sprite < 0 || static_cast<size_t>(sprite) >= entries_.size()) return {};
-  const auto& info = sprites_.info(sprite);
-  const int frames = std::max(1, info.frames);
+TextureCache::Entry* TextureCache::entry(engine::SpriteId sprite, int& frame) {
+  if (sprite < 0 || static_cast<size_t>(sprite) >= entries_.size()) return nullptr;
+  const int frames = std::max(1, sprites_.info(sprite).frames);
   frame = ((frame % frames) + frames) % frames;
   auto& frames_of = entries_[static_cast<size_t>(sprite)];
   if (frames_of.empty()) frames_of.resize(static_cast<size_t>(frames));
-  Entry& entry = frames_of[static_cast<size_t>(frame)];
+  return &frames_of[static_cast<size_t>(frame)];
+}
+
+TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
+  Entry* found = this->entry(sprite, frame);
+  if (!found) return {};
+  const auto& info = sprites_.info(sprite);
+  Entry& entry = *found;
   const double scale = scale_ > 0 ? scale_ : 1;
   // A picture made at another scale is still drawn at the right size; prepare() redoes it
   // between frames. Only a picture never made is made here, inside the frame.
@@ -123,59 +96,37 @@ bool TextureCache::prepare(const std::function<bool()>& time_left) {
   return true;
 }
 
-TextureCache::Entry TextureCache::make(const engine::SpriteInfo& info, int frame) {
-  double scale = scale_ > 0 ? scale_ : 1;
-  const int longest = std::max({1, info.width, info.height});
-  if (max_texture_size_ > 0)
-    scale = std::min(scale, static_cast<double>(max_texture_size_) / longest);
-  const int width = std::max(1, static_cast<int>(std::lround(info.width * scale)));
-  const int height = std::max(1, static_cast<int>(std::lround(info.height * scale)));
-  const auto file = sprite_dir_ / info.name / (std::to_string(frame) + ".svg");
-  platform::sdl::SurfacePtr picture = rasterise(file, width, height);
-  if (!picture) picture = platform::sdl::make_placeholder(width, height, scale);
-  // The renderers' own layout (the SVG reader gives another): drawing then needs no conversion.
-  if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+void TextureCache::adopt(engine::SpriteId sprite, int frame, double scale,
+                         PictureMaker::Pixels pixels) {
+  Entry* found = entry(sprite, frame);
+  if (!found || !pixels.surface || scale <= 0) return;
+  // Made without knowing this renderer's limit: one too large is made again when drawn.
+  if (max_texture_size_ > 0 && std::max(pixels.surface->w, pixels.surface->h) > max_texture_size_) {
+    return;
   }
-  if (!picture) return {};
+  *found = upload(sprites_.info(sprite), frame, std::move(pixels));
+  found->scale = scale;
+}
+
+TextureCache::Entry TextureCache::make(const engine::SpriteInfo& info, int frame) {
+  return upload(info, frame,
+                pictures_.make(info, frame, scale_ > 0 ? scale_ : 1, max_texture_size_));
+}
+
+TextureCache::Entry TextureCache::upload(const engine::SpriteInfo& info, int frame,
+                                         PictureMaker::Pixels pixels) {
+  if (!pixels.surface) return {};
   Entry entry;
-  // Before the lettering, whose blending can leave an opaque pixel a shade short of solid.
-  entry.opaque = opaque(*picture);
-  captions_.bake(info.name, frame, *picture, static_cast<double>(width) / std::max(1, info.width));
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.get()));
+  entry.opaque = pixels.opaque;
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.surface.get()));
   if (!entry.texture) {
-    report(file, std::string("cannot make a texture of ") + file.string() + ": " + SDL_GetError());
+    const auto file = pictures_.file_of(info, frame);
+    pictures_.report(
+        file, std::string("cannot make a texture of ") + file.string() + ": " + SDL_GetError());
     return {};
   }
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   return entry;
-}
-
-platform::sdl::SurfacePtr TextureCache::rasterise(const std::filesystem::path& file, int width,
-                                                  int height) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    report(file, "missing picture " + file.string() + ": drawn as a placeholder box");
-    return nullptr;
-  }
-  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!source) {
-    report(file, "cannot open picture " + file.string() + " (" + SDL_GetError() +
-                     "): drawn as a placeholder box");
-    return nullptr;
-  }
-  platform::sdl::SurfacePtr picture(IMG_LoadSizedSVG_RW(source, width, height));
-  SDL_RWclose(source);
-  if (!picture || picture->w <= 0 || picture->h <= 0) {
-    report(file, "cannot read picture " + file.string() + " (" + IMG_GetError() +
-                     "): drawn as a placeholder box");
-    return nullptr;
-  }
-  return picture;
-}
-
-void TextureCache::report(const std::filesystem::path& file, const std::string& text) {
-  if (reported_.insert(file.string()).second) log_.line(text);
 }
 
 }  // namespace app::paint

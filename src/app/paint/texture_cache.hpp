@@ -4,13 +4,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "app/paint/picture_maker.hpp"
 #include "engine/sprite_catalogue.hpp"
-#include "platform/log.hpp"
-#include "platform/sdl/caption_baker.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace app::paint {
@@ -22,8 +19,7 @@ namespace app::paint {
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
-               std::filesystem::path sprite_dir, platform::sdl::CaptionBaker& captions,
-               platform::Log& log);
+               PictureMaker& pictures);
 
   // The output pixels per scene unit of the coming frame.
   void set_scale(double scale);
@@ -43,6 +39,9 @@ class TextureCache {
   bool prepare(const std::function<bool()>& time_left);
   // Pictures that a frame had to make itself because they were not prepared.
   int made_in_frames() const { return made_in_frames_; }
+  // Takes pixels made ahead, at `scale`, for a frame of a sprite (the launch makes the first
+  // frame's pictures while the window is being set up).
+  void adopt(engine::SpriteId sprite, int frame, double scale, PictureMaker::Pixels pixels);
 
  private:
   struct Entry {
@@ -52,14 +51,12 @@ class TextureCache {
   };
 
   Entry make(const engine::SpriteInfo& info, int frame);
-  platform::sdl::SurfacePtr rasterise(const std::filesystem::path& file, int width, int height);
-  void report(const std::filesystem::path& file, const std::string& text);
+  Entry upload(const engine::SpriteInfo& info, int frame, PictureMaker::Pixels pixels);
+  Entry* entry(engine::SpriteId sprite, int& frame);
 
   SDL_Renderer* renderer_;
   const engine::SpriteCatalogue& sprites_;
-  std::filesystem::path sprite_dir_;
-  platform::sdl::CaptionBaker& captions_;
-  platform::Log& log_;
+  PictureMaker& pictures_;
   int max_texture_size_ = 0;  // 0: no limit
 
   double scale_ = 0;
@@ -72,7 +69,6 @@ class TextureCache {
   double prepared_scale_ = 0;
   size_t next_sprite_ = 0;  // where prepare() goes on
   int next_frame_ = 0;
-  std::unordered_set<std::string> reported_;  // files already logged
 };
 
 }  // namespace app::paint

@@ -1,0 +1,87 @@
+// The launch makes the first frame's pictures before the renderer exists; the window then only
+// uploads them. What it paints must be the very picture it would have made itself.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/paint/graphics.hpp"
+#include "app/window_setup.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/sdl/sdl_system.hpp"
+#include "support/game_world.hpp"
+
+namespace {
+
+namespace sdl = platform::sdl;
+
+class MadePictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    video = sdl::VideoSystem::start(error);
+    ASSERT_TRUE(video) << error;
+    window.reset(
+        SDL_CreateWindow("test", 0, 0, app::kSceneWidth, app::kSceneHeight, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+    renderer = sdl::make_renderer(window.get(), {.software_only = true}, log);
+    ASSERT_TRUE(renderer);
+    game.boot();
+    paths = app::graphics_paths({TRAYRUSH_ASSET_DIR}, log);
+  }
+
+  // The frame's pixels, top row first.
+  std::vector<Uint32> paint(app::paint::Graphics& graphics, const engine::DrawList& list) {
+    graphics.paint_frame(list, whole);
+    std::vector<Uint32> pixels(static_cast<size_t>(app::kSceneWidth) * app::kSceneHeight);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                         app::kSceneWidth * 4);
+    return pixels;
+  }
+
+  std::unique_ptr<sdl::VideoSystem> video;
+  platform::headless::StreamLog log{false};
+  sdl::WindowPtr window;
+  sdl::RendererPtr renderer;
+  testing_support::GameWorld game;
+  app::paint::GraphicsPaths paths;
+  const sdl::Letterbox whole =
+      sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth, app::kSceneHeight);
+};
+
+TEST_F(MadePictures, TheFirstFrameOnlyUploadsThemAndShowsTheSamePixels) {
+  const engine::DrawList list = game.world().draw();
+  ASSERT_FALSE(list.sprites.empty());
+  const auto& sprites = game.world().sprites();
+
+  app::paint::Graphics in_frame(renderer.get(), sprites, paths, log);
+  const auto expected = paint(in_frame, list);
+  EXPECT_GT(in_frame.made_in_frames(), 0);
+
+  auto source = std::make_unique<app::paint::PictureSource>(paths, log);
+  auto made = app::paint::make_pictures(list, sprites, whole.scale, *source);
+  EXPECT_FALSE(made.empty());
+  app::paint::Graphics ahead(renderer.get(), sprites, std::move(source), std::move(made));
+  EXPECT_EQ(paint(ahead, list), expected);
+  EXPECT_EQ(ahead.made_in_frames(), 0);
+}
+
+TEST_F(MadePictures, MadeAtAnotherScaleTheyAreMadeAgainForTheFrame) {
+  const engine::DrawList list = game.world().draw();
+  const auto& sprites = game.world().sprites();
+  app::paint::Graphics in_frame(renderer.get(), sprites, paths, log);
+  const auto expected = paint(in_frame, list);
+
+  // As when the window turned out to have more pixels than its size said.
+  auto source = std::make_unique<app::paint::PictureSource>(paths, log);
+  auto made = app::paint::make_pictures(list, sprites, 2 * whole.scale, *source);
+  app::paint::Graphics ahead(renderer.get(), sprites, std::move(source), std::move(made));
+  EXPECT_EQ(paint(ahead, list), expected);
+  EXPECT_GT(ahead.made_in_frames(), 0);
+}
+
+}  // namespace
