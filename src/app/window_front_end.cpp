@@ -21,6 +21,7 @@
 #include "audio/sounds.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
+#include "platform/sdl/frame_wait.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -44,7 +45,8 @@ class GameWindow {
         renderer_(renderer),
         world_(session.world()),
         audio_(audio),
-        graphics_(graphics) {}
+        graphics_(graphics),
+        frame_wait_(renderer) {}
 
   // Plays until the player closes the window or the game quits.
   void run() {
@@ -76,6 +78,7 @@ class GameWindow {
       if (damaged_ || list != shown_ || box != shown_box_ || graphics_.repaint_needed()) {
         graphics_.paint_frame(list, box);
         SDL_RenderPresent(renderer_);
+        frame_wait_.after_present();
         shown_ = std::move(list);
         shown_box_ = box;
         damaged_ = false;
@@ -175,6 +178,7 @@ class GameWindow {
   engine::World& world_;
   LateAudio& audio_;
   paint::Graphics& graphics_;
+  sdl::FrameWait frame_wait_;
   engine::DrawList shown_;  // what the display shows now
   sdl::Letterbox shown_box_;
   bool damaged_ = true;
