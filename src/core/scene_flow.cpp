@@ -13,6 +13,12 @@ void ir_a_room(engine::World& world, int scene) {
   world.arm("fade_in", ClosingCurtain::kChangeTimer, kCurtainChangeSteps);
 }
 
+int scene_coming(const engine::World& world) {
+  if (world.exists("fade_in")) return static_cast<int>(globals(world).habitacion);
+  if (world.scene_index() == kRoomInit) return kRoomMenu;
+  return -1;
+}
+
 void register_scene_flow_kinds(engine::KindRegistry& kinds) {
   kinds.add<ClosingCurtain>("fade_in", "cortina", kCurtainDepth);
   kinds.add<OpeningCurtain>("fade_out", "cortina", kCurtainDepth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/draw_list.hpp"
@@ -26,9 +27,17 @@ struct Dressing {
 // and adds its pictures to each frame.
 class Dresser {
  public:
+  // A picture the dresser can add, and the kind it dresses with it: a scene that can hold the
+  // kind must have the picture ready.
+  struct Dressed {
+    std::string kind;
+    SpriteId sprite;
+  };
+
   virtual ~Dresser() = default;
   virtual void after_step(const World&) {}
   virtual void dress(const World&, Dressing&) const = 0;
+  virtual std::vector<Dressed> pictures() const = 0;
 };
 
 }  // namespace engine

@@ -25,4 +25,14 @@ void KindRegistry::place(KindId id) {
   slots_[i] = {name.hash(), id, std::string(name.view())};
 }
 
+void KindRegistry::shows(KindId kind, std::vector<std::string> sprites) {
+  auto& list = kinds_.at(static_cast<size_t>(kind)).shows;
+  list.insert(list.end(), sprites.begin(), sprites.end());
+}
+
+void KindRegistry::makes(KindId kind, std::vector<std::string> kinds) {
+  auto& list = kinds_.at(static_cast<size_t>(kind)).makes;
+  list.insert(list.end(), kinds.begin(), kinds.end());
+}
+
 }  // namespace engine

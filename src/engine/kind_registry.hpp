@@ -21,6 +21,10 @@ struct KindInfo {
   std::function<std::unique_ptr<Object>()> make;
   // Which handlers the class has, so that the step passes over those it does not.
   Handlers handlers;
+  // What a scene holding the kind must have ready besides its own picture: the pictures it can
+  // take or put up (another look, a screen it opens) and the kinds it can create.
+  std::vector<std::string> shows;
+  std::vector<std::string> makes;
 };
 
 // The handlers a class overrides: an inherited one is Object's own and does nothing.
@@ -37,15 +41,27 @@ class KindRegistry {
   KindId add(KindInfo info);
   template <class T>
   KindId add(std::string name, std::string sprite, int depth) {
-    return add(KindInfo{std::move(name), std::move(sprite), depth,
-                        [] { return std::make_unique<T>(); }, handlers_of<T>()});
+    return add(KindInfo{std::move(name),
+                        std::move(sprite),
+                        depth,
+                        [] { return std::make_unique<T>(); },
+                        handlers_of<T>(),
+                        {},
+                        {}});
   }
   // A family member built with its index.
   template <class T>
   KindId add_member(std::string name, std::string sprite, int depth, int index) {
-    return add(KindInfo{std::move(name), std::move(sprite), depth,
-                        [index] { return std::make_unique<T>(index); }, handlers_of<T>()});
+    return add(KindInfo{std::move(name),
+                        std::move(sprite),
+                        depth,
+                        [index] { return std::make_unique<T>(index); },
+                        handlers_of<T>(),
+                        {},
+                        {}});
   }
+  void shows(KindId kind, std::vector<std::string> sprites);
+  void makes(KindId kind, std::vector<std::string> kinds);
   // -1 when no kind has the name.
   KindId find(KindName name) const {
     if (slots_.empty()) return -1;

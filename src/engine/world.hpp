@@ -183,6 +183,8 @@ class World {
                  std::uint32_t color = 0xFFFFFF, double alpha = 1.0);
   DrawList draw();
   void add_dresser(std::unique_ptr<Dresser> dresser) { dressers_.push_back(std::move(dresser)); }
+  const std::vector<std::unique_ptr<Dresser>>& dressers() const { return dressers_; }
+  const std::vector<SpriteFont>& fonts() const { return fonts_; }
 
   // --- the step's lists, kept by objects as they gain work
   void list_timed(Object* object);

@@ -72,7 +72,9 @@ void Coin::write_vars(engine::ValueWriter& out) const {
 
 void register_coin_kinds(engine::KindRegistry& kinds) {
   for (int t = 0; t < core::kTables; ++t) {
-    kinds.add_member<Coin>("monedas" + std::to_string(t), "monedas", kCoinDepth, t);
+    const auto coin =
+        kinds.add_member<Coin>("monedas" + std::to_string(t), "monedas", kCoinDepth, t);
+    kinds.makes(coin, {std::string(kPointsSecondKind)});
   }
 }
 

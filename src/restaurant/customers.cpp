@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/world.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/orders.hpp"
+#include "restaurant/rising_points.hpp"
 #include "restaurant/serving.hpp"
 #include "restaurant/station_table.hpp"
 #include "restaurant/walk.hpp"
@@ -228,7 +230,13 @@ void OrderIcon::on_create(engine::World&) {
 void register_customer_kinds(engine::KindRegistry& kinds) {
   for (int t = 0; t < core::kTables; ++t) {
     const CustomerTableRow& r = row(t);
-    kinds.add_member<Customer>(std::string(r.customer), "personaje0", 100, t);
+    const auto customer = kinds.add_member<Customer>(std::string(r.customer), "personaje0", 100, t);
+    std::vector<std::string> looks;
+    for (int im = 0; im < kCharacters; ++im) looks.push_back("personaje" + std::to_string(im));
+    kinds.shows(customer, std::move(looks));
+    // What serving it brings: the money or the angry face, and the points either way.
+    kinds.makes(customer, {std::string(r.money), "cara_enfadada", std::string(kPointsFirstKind),
+                           std::string(kPointsSecondKind)});
     kinds.add_member<SpeechBubble>(std::string(r.bubble), "bocadillo", 90, t);
     kinds.add_member<PatienceBar>(std::string(r.bar), "barra", 85, t);
     for (int i = 0; i < 3; ++i) {

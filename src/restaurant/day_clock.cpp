@@ -26,7 +26,8 @@ void ClockHand::on_timer(engine::World& world, int timer) {
 }
 
 void register_day_clock_kinds(engine::KindRegistry& kinds) {
-  kinds.add<ClockHand>("aguja_reloj", "aguja_reloj", kClockHandDepth);
+  const auto hand = kinds.add<ClockHand>("aguja_reloj", "aguja_reloj", kClockHandDepth);
+  kinds.makes(hand, {"level_failed", "level_completed"});
 }
 
 }  // namespace restaurant

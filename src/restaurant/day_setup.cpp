@@ -149,7 +149,8 @@ void LetsGo::write_vars(engine::ValueWriter& out) const {
 
 void register_day_setup_kinds(engine::KindRegistry& kinds) {
   kinds.add<InitLevel>("init_level", "", 0);
-  kinds.add<DayBanner>("cartel_day", "cartel_day", -50);
+  const auto banner = kinds.add<DayBanner>("cartel_day", "cartel_day", -50);
+  kinds.makes(banner, {"numeros_day_gdes", "lets_go"});
   kinds.add<DayNumber>("numeros_day_gdes", "numeros_day_gdes", -50);
   kinds.add<LetsGo>("lets_go", "lets_go", -50);
 }

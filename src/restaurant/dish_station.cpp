@@ -64,8 +64,9 @@ void DishStation::pick_up(engine::World& world) {
 void register_dish_station_kinds(engine::KindRegistry& kinds) {
   for (size_t d = 1; d < kDishStations.size(); ++d) {
     const DishStationRow& row = kDishStations[d];
-    kinds.add_member<DishStation>(std::string(row.kind), std::string(row.kind), row.depth,
-                                  row.dish);
+    const auto station = kinds.add_member<DishStation>(std::string(row.kind), std::string(row.kind),
+                                                       row.depth, row.dish);
+    kinds.makes(station, {std::string(row.placeholder)});
     kinds.add<StationPlaceholder>(std::string(row.placeholder), std::string(row.placeholder),
                                   row.depth);
   }

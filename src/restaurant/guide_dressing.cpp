@@ -78,6 +78,8 @@ class GuideDressing final : public engine::Dresser {
     out.add_top(picture(hand_, x, y));
   }
 
+  std::vector<Dressed> pictures() const override { return {{"camarera", hand_}}; }
+
  private:
   static bool wanted(const engine::World& world) {
     if (world.scene_name() != "room_game") return false;

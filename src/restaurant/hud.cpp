@@ -86,7 +86,8 @@ void GoalLabel::on_draw_end(engine::World& world) {
 }
 
 void register_hud_kinds(engine::KindRegistry& kinds) {
-  kinds.add<ScoreLabel>("label_score", "label_score", kLabelDepth);
+  const auto score = kinds.add<ScoreLabel>("label_score", "label_score", kLabelDepth);
+  kinds.makes(score, {"goal_reached"});
   kinds.add<DayLabel>("label_day", "label_day", kLabelDepth);
   kinds.add<GoalLabel>("label_goal", "label_goal", kLabelDepth);
 }

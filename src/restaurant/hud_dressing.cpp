@@ -28,6 +28,10 @@ class HudDressing final : public engine::Dresser {
     clock(world, out);
   }
 
+  std::vector<Dressed> pictures() const override {
+    return {{"label_score", track_}, {"label_score", fill_}, {"reloj", slice_}};
+  }
+
  private:
   void meter(const engine::World& world, engine::Dressing& out) const {
     const engine::Object* label = drawn(world, "label_score");

@@ -39,7 +39,9 @@ void Money::write_vars(engine::ValueWriter& out) const {
 
 void register_money_kinds(engine::KindRegistry& kinds) {
   for (int t = 0; t < core::kTables; ++t) {
-    kinds.add_member<Money>("dinero" + std::to_string(t), "dinero", kMoneyDepth, t);
+    const auto money =
+        kinds.add_member<Money>("dinero" + std::to_string(t), "dinero", kMoneyDepth, t);
+    kinds.makes(money, {"monedas" + std::to_string(t), std::string(kPointsFirstKind)});
   }
 }
 

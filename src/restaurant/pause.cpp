@@ -53,7 +53,8 @@ void PausePanel::on_tap(engine::World& world, double, double) {
 }
 
 void register_pause_kinds(engine::KindRegistry& kinds) {
-  kinds.add<PauseButton>("btn_pausa", "btn_pausa", kPauseButtonDepth);
+  const auto button = kinds.add<PauseButton>("btn_pausa", "btn_pausa", kPauseButtonDepth);
+  kinds.makes(button, {"cartel_pausa"});
   kinds.add<PausePanel>("cartel_pausa", "cartel_pausa", kPausePanelDepth);
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/constants.hpp"
 #include "restaurant/customers.hpp"
@@ -32,6 +33,10 @@ class ReactionDressing final : public engine::Dresser {
                            static_cast<double>(world.steps() % 360) * 2);
       out.add(face->depth + kAngerDepth, burst);
     }
+  }
+
+  std::vector<Dressed> pictures() const override {
+    return {{"cliente0", smile_}, {"cliente0", heart_}, {"cara_enfadada", anger_}};
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "restaurant/dressing.hpp"
 
@@ -31,6 +32,10 @@ class StationDressing final : public engine::Dresser {
   void dress(const engine::World& world, engine::Dressing& out) const override {
     ring(world, out);
     tray(world, out);
+  }
+
+  std::vector<Dressed> pictures() const override {
+    return {{"telefono", ring_}, {"servido0", tray_}};
   }
 
  private:

@@ -72,7 +72,8 @@ void TrayDisplay::on_step(engine::World& world) {
 }
 
 void register_waitress_kinds(engine::KindRegistry& kinds) {
-  kinds.add<Waitress>("camarera", std::string(kStandingPose), 40);
+  const auto waitress = kinds.add<Waitress>("camarera", std::string(kStandingPose), 40);
+  kinds.shows(waitress, {std::string(kWalkingPose), std::string(kWalkingEyesDownPose)});
   for (int slot = 0; slot < 3; ++slot) {
     kinds.add_member<TrayDisplay>("servido" + std::to_string(slot), "comida_iconos", 35, slot);
   }

@@ -15,10 +15,12 @@ constexpr int kLastDish = 12;
 }  // namespace
 
 void register_announcement_kinds(engine::KindRegistry& kinds) {
-  kinds.add<NewRecipeStarter>("init_room_new_recipe", "", 0);
-  kinds.add<NewRecipeBanner>("cartel_new_recipe", "cartel_new_recipe", kBannerDepth);
+  kinds.makes(kinds.add<NewRecipeStarter>("init_room_new_recipe", "", 0), {"cartel_new_recipe"});
+  const auto banner =
+      kinds.add<NewRecipeBanner>("cartel_new_recipe", "cartel_new_recipe", kBannerDepth);
   for (int dish = kFirstNewDish; dish <= kLastDish; ++dish) {
     kinds.add<RecipeCard>(recipe_card_kind(dish), recipe_card_kind(dish), kCardDepth);
+    kinds.makes(banner, {recipe_card_kind(dish)});
   }
   kinds.add<CompletedBanner>("cartel_game_completed", "cartel_game_completed", kBannerDepth);
   kinds.add<Banknote>("billete_claro", "billete_claro", kBanknoteDepth);

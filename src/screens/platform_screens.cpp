@@ -62,14 +62,33 @@ constexpr AchievementShown kAchievementsShown[] = {
     {"ach_recipe12", "Pancakes", "comida_iconos", 12, 1.2},
     {"ach_game_completed", "All 20 days served", "btn_achievements", 0, 0.5},
 };
+
+constexpr const char* kRatingBoard = "modal_rating";
+constexpr const char* kAchievementsBoard = "pantalla_logros";
+constexpr const char* kLeaderboardsBoard = "pantalla_marcadores";
+constexpr const char* kLock = "candado";
 }  // namespace
+
+std::vector<std::string> rating_prompt_pictures() {
+  return {kRatingBoard};
+}
+
+std::vector<std::string> achievements_pictures() {
+  std::vector<std::string> pictures{kAchievementsBoard, kLock};
+  for (const auto& a : kAchievementsShown) pictures.emplace_back(a.sprite);
+  return pictures;
+}
+
+std::vector<std::string> leaderboards_pictures() {
+  return {kLeaderboardsBoard};
+}
 
 void rating_prompt(engine::World& world, const std::string& message, const std::string& accept,
                    const std::string& decline, const std::string& link) {
   world.record_event("prompt", {{"message", message}, {"accept", accept}, {"decline", decline}});
   engine::Overlay o;
   o.name = "rating";
-  o.sprite = "modal_rating";
+  o.sprite = kRatingBoard;
   const auto lines = wrapped(message, 30);
   double y = 205 - 17.0 * static_cast<double>(lines.size() - 1);
   for (const auto& line : lines) {
@@ -109,7 +128,7 @@ void show_achievements(engine::World& world) {
   world.record_event("services", {{"call", std::string("show_achievements")}});
   std::map<std::string, double> progress;
   for (const auto& a : world.platform().services->achievements()) progress[a.id] = a.percent;
-  engine::Overlay o = services_screen("achievements", "pantalla_logros");
+  engine::Overlay o = services_screen("achievements", kAchievementsBoard);
   int i = 0;
   for (const auto& a : kAchievementsShown) {
     const double column_x = i < 5 ? 118 : 440;
@@ -118,7 +137,7 @@ void show_achievements(engine::World& world) {
     const double percent = it == progress.end() ? 0 : it->second;
     const bool earned = percent >= 100;
     o.pictures.push_back({a.sprite, a.frame, column_x + 24, y, a.scale, percent > 0 ? 1.0 : 0.3});
-    if (!earned) o.pictures.push_back({"candado", 0, column_x + 40, y + 12, 1, 1});
+    if (!earned) o.pictures.push_back({kLock, 0, column_x + 40, y + 12, 1, 1});
     o.labels.push_back({a.name, column_x + 170, y - 9, 19, percent > 0 ? kInk : kMuted});
     const bool recipe = std::string(a.sprite) == "comida_iconos";
     const std::string status = earned        ? (recipe ? "new recipe: unlocked" : "unlocked")
@@ -134,7 +153,7 @@ void show_achievements(engine::World& world) {
 void show_leaderboards(engine::World& world) {
   if (!world.services_available()) return;
   world.record_event("services", {{"call", std::string("show_leaderboards")}});
-  engine::Overlay o = services_screen("leaderboards", "pantalla_marcadores");
+  engine::Overlay o = services_screen("leaderboards", kLeaderboardsBoard);
   const auto boards = world.platform().services->leaderboards();
   const auto board = std::find_if(boards.begin(), boards.end(),
                                   [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });

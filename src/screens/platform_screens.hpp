@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/world.hpp"
 
@@ -12,5 +13,10 @@ void rating_prompt(engine::World& world, const std::string& message, const std::
                    const std::string& decline, const std::string& link);
 void show_achievements(engine::World& world);
 void show_leaderboards(engine::World& world);
+
+// The pictures each of them can show.
+std::vector<std::string> rating_prompt_pictures();
+std::vector<std::string> achievements_pictures();
+std::vector<std::string> leaderboards_pictures();
 
 }  // namespace screens

@@ -33,6 +33,10 @@ class TapHints final : public engine::Dresser {
     }
   }
 
+  std::vector<Dressed> pictures() const override {
+    return {{"cartel_new_recipe", hint_}, {"final_chica_saltando", hint_}};
+  }
+
  private:
   void show(engine::Dressing& out, double x, double y, double alpha) const {
     out.add_top({hint_, 0, x, y, 1, 1, 0, alpha, 0xFFFFFF});

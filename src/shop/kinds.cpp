@@ -1,5 +1,8 @@
 #include "shop/kinds.hpp"
 
+#include <string>
+#include <vector>
+
 #include "shop/controls.hpp"
 #include "shop/items.hpp"
 #include "shop/names.hpp"
@@ -10,19 +13,24 @@ namespace shop {
 
 void register_kinds(engine::KindRegistry& kinds) {
   const std::string telephone(kTelephone);
-  kinds.add<Telephone>(telephone, telephone, kTelephoneDepth);
   const std::string panel(kPanel);
-  kinds.add<RestockPanel>(panel, panel, kPanelDepth);
+  kinds.makes(kinds.add<Telephone>(telephone, telephone, kTelephoneDepth), {panel});
+  const auto panel_id = kinds.add<RestockPanel>(panel, panel, kPanelDepth);
   const std::string close(kCloseButton);
   kinds.add<CloseButton>(close, close, kControlDepth);
   const std::string ok(kOkButton);
   kinds.add<OkButton>(ok, ok, kControlDepth);
   const std::string label(kBalanceLabel);
   kinds.add<BalanceLabel>(label, label, kControlDepth);
-  for (int dish = 1; dish <= kRestockDishes; ++dish) {
-    kinds.add_member<RestockItem>(item_kind(dish), item_kind(dish), kControlDepth, dish);
-  }
   const std::string indicator(kIndicator);
+  std::vector<std::string> controls{close, ok, label};
+  for (int dish = 1; dish <= kRestockDishes; ++dish) {
+    const auto item =
+        kinds.add_member<RestockItem>(item_kind(dish), item_kind(dish), kControlDepth, dish);
+    kinds.makes(item, {indicator});
+    controls.push_back(item_kind(dish));
+  }
+  kinds.makes(panel_id, std::move(controls));
   kinds.add<QuantityIndicator>(indicator, indicator, kIndicatorDepth);
 }
 

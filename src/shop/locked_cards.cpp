@@ -40,6 +40,10 @@ class LockedCards final : public engine::Dresser {
     }
   }
 
+  std::vector<Dressed> pictures() const override {
+    return {{"cartel_comprar", card_}, {"cartel_comprar", full_}};
+  }
+
  private:
   engine::SpriteId card_, full_;
 };

@@ -17,6 +17,7 @@ struct Marker : engine::Dresser {
     out.add(5, {sprite, 1, 42, 43});
     out.add_top({sprite, 0, 1, 2});
   }
+  std::vector<Dressed> pictures() const override { return {{"box", sprite}}; }
 };
 
 class DressingTest : public ::testing::Test {

@@ -38,6 +38,7 @@ void Autoplay::step(long n) {
   long unwritten = 0;
   for (long i = 0; i < n; ++i) {
     world_.step();
+    if (look_) look_();
     ++steps_;
     ++unwritten;
     if (script_ && dump_every_ > 0 && steps_ % dump_every_ == 0) {

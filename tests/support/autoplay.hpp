@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,8 @@ class Autoplay {
   void record_to(std::ostream& script) { script_ = &script; }
   // Adds a `dump` line to the recorded script every `steps` steps.
   void dump_every(long steps) { dump_every_ = steps; }
+  // Called after every step the bot runs, to look at the world as it plays.
+  void after_each_step(std::function<void()> look) { look_ = std::move(look); }
 
   int days_won() const { return days_won_; }
   int days_lost() const { return days_lost_; }
@@ -56,6 +59,7 @@ class Autoplay {
 
   engine::World& world_;
   Json state_;
+  std::function<void()> look_;
   long steps_ = 0;
   int days_won_ = 0;
   int days_lost_ = 0;

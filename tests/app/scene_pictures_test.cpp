@@ -1,0 +1,150 @@
+// The window readies, before a scene's first frame, the pictures the scene can show and lets the
+// others go: every picture a scene draws must be one it readies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/scene_pictures.hpp"
+#include "core/scene_flow.hpp"
+#include "restaurant/customers.hpp"
+#include "restaurant/floor_day.hpp"
+#include "restaurant/serving.hpp"
+#include "support/autoplay.hpp"
+#include "support/game_world.hpp"
+
+namespace {
+
+using testing_support::GameWorld;
+
+class ScenePicturesTest : public ::testing::Test {
+ protected:
+  // Fails once for each picture and scene that the scene draws without readying it.
+  void check(engine::World& world) {
+    if (!pictures_) pictures_.emplace(world);
+    const int scene = world.scene_index();
+    const auto& ready = pictures_->of(scene);
+    const engine::DrawList list = world.draw();
+    for (const auto* part : {&list.sprites, &list.texts, &list.top, &list.overlay_sprites}) {
+      for (const auto& d : *part) {
+        if (d.sprite == engine::kNoSprite ||
+            std::find(ready.begin(), ready.end(), d.sprite) != ready.end() ||
+            !missed_.insert({scene, d.sprite}).second) {
+          continue;
+        }
+        ADD_FAILURE() << world.scene_name() << " draws " << world.sprites().info(d.sprite).name
+                      << " at step " << world.steps() << " without readying it";
+      }
+    }
+  }
+  void step(GameWorld& game, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      game.step();
+      check(game.world());
+    }
+  }
+  // Until the scene is the one asked for, at most `limit` steps.
+  void step_to(GameWorld& game, const std::string& scene, int limit = 1000) {
+    for (int i = 0; i < limit && game.world().scene_name() != scene; ++i) step(game, 1);
+    ASSERT_EQ(game.world().scene_name(), scene);
+  }
+  const app::ScenePictures& pictures() const { return *pictures_; }
+
+  std::optional<app::ScenePictures> pictures_;
+  std::set<std::pair<int, engine::SpriteId>> missed_;
+};
+
+TEST_F(ScenePicturesTest, TwentyDaysOfPlayDrawOnlyWhatEachSceneReadies) {
+  GameWorld game(2026);
+  game.boot();
+  check(game.world());
+  testing_support::Autoplay bot(game.world());
+  bot.after_each_step([&] { check(game.world()); });
+  EXPECT_TRUE(bot.play_to_the_end(1'500'000));
+}
+
+TEST_F(ScenePicturesTest, TheMenuReadiesThePlatformScreensItsButtonsOpen) {
+  GameWorld game;
+  for (int launch = 1; launch < 7; ++launch) game.relaunch();
+  game.relaunch();  // the seventh launch asks for a rating in the menu
+  step_to(game, "room_menu");
+  step(game, 400);
+  for (const char* button : {"btn_achievements", "btn_leaderboard"}) {
+    while (game.world().overlay()) {
+      game.world().press_back();
+      step(game, 2);
+    }
+    game.tap(*game.find(button));
+    step(game, 30);
+    EXPECT_TRUE(game.world().overlay()) << button;
+  }
+}
+
+TEST_F(ScenePicturesTest, TheFloorReadiesThePausePanelTheAngryFaceAndTheFailedDay) {
+  GameWorld game;
+  testing_support::open_day(game, 1);
+  check(game.world());
+  game.tap(*game.find("btn_pausa"));
+  step(game, 30);
+  EXPECT_TRUE(game.exists("cartel_pausa"));
+  game.tap(427, 240);
+  step(game, 30);
+  // A customer seated as the spawner seats one, served a wrong tray: it leaves angry.
+  game.g().mesa[1] = 1;
+  game.find("cliente1")->arm(1, 1);
+  for (int i = 0; i < 400 && game.g().pe[1][0] == -2; ++i) step(game, 1);
+  game.g().servido = {game.g().pe[1][0], game.g().pe[1][1], -1};  // a dish short
+  restaurant::serve_check(game.world(), *game.world().first_as<restaurant::Customer>("cliente1"));
+  EXPECT_TRUE(game.exists("cara_enfadada"));
+  step(game, 60);
+  // Nothing served all day: the day is lost.
+  for (int i = 0; i < 7400 && !game.exists("level_failed"); ++i) step(game, 1);
+  EXPECT_TRUE(game.exists("level_failed"));
+  step(game, 200);
+}
+
+TEST_F(ScenePicturesTest, TheSceneBehindTheCurtainIsReadiedWhileItCloses) {
+  GameWorld game;
+  game.boot();
+  check(game.world());
+  EXPECT_EQ(app::scenes_shown(game.world()), (app::ScenesShown{core::kRoomInit, core::kRoomMenu}));
+  step_to(game, "room_menu");
+  EXPECT_EQ(app::scenes_shown(game.world()), (app::ScenesShown{core::kRoomMenu, -1}));
+  step(game, 200);
+  game.tap(*game.find("btn_play"));
+  step(game, 5);
+  EXPECT_EQ(app::scenes_shown(game.world()), (app::ScenesShown{core::kRoomMenu, core::kRoomGame}));
+  const auto wanted = pictures().wanted(core::kRoomMenu, core::kRoomGame);
+  for (const int scene : {core::kRoomMenu, core::kRoomGame}) {
+    for (const engine::SpriteId sprite : pictures().of(scene)) {
+      EXPECT_NE(std::find(wanted.begin(), wanted.end(), sprite), wanted.end());
+    }
+  }
+  step_to(game, "room_game");
+  EXPECT_EQ(app::scenes_shown(game.world()), (app::ScenesShown{core::kRoomGame, -1}));
+}
+
+// The floor's art is most of the game's: each other scene readies a small part of it.
+TEST_F(ScenePicturesTest, EachSceneReadiesOnlyItsOwnShare) {
+  GameWorld game;
+  game.boot();
+  check(game.world());
+  const auto has = [&](int scene, const char* sprite) {
+    const auto& of = pictures().of(scene);
+    return std::find(of.begin(), of.end(), game.world().sprites().find(sprite)) != of.end();
+  };
+  EXPECT_TRUE(has(core::kRoomMenu, "fondo_menu"));
+  EXPECT_FALSE(has(core::kRoomMenu, "fondo_juego"));
+  EXPECT_FALSE(has(core::kRoomMenu, "cartel_comprar"));
+  EXPECT_TRUE(has(core::kRoomGame, "cartel_comprar"));
+  EXPECT_TRUE(has(core::kRoomGame, "personaje15"));
+  EXPECT_FALSE(has(core::kRoomGame, "fondo_menu"));
+  EXPECT_FALSE(has(core::kRoomNewRecipe, "fondo_juego"));
+  EXPECT_FALSE(has(core::kRoomCompleted, "cartel_pausa"));
+  EXPECT_EQ(pictures().of(core::kRoomInit).size(), 1u);
+}
+
+}  // namespace
