@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/paint/graphics.hpp"
+#include "app/scene_pictures.hpp"
 #include "app/window_setup.hpp"
 #include "busy_day.hpp"
 #include "core/globals.hpp"
@@ -129,8 +130,9 @@ void BM_BusyDayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyDayFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Ten seconds of a busy day painted frame by frame after the window readied its pictures:
-// pictures rasterised inside a frame (each one a dropped frame) must be none.
+// Ten seconds of a busy day painted frame by frame after the window readied the floor's pictures,
+// as it readies a scene's: pictures rasterised inside a frame (each one a dropped frame) must be
+// none.
 void BM_PlayedDayRasterisations(benchmark::State& state) {
   const auto zoom = static_cast<int>(state.range(0));
   Screen screen(state, zoom);
@@ -140,7 +142,9 @@ void BM_PlayedDayRasterisations(benchmark::State& state) {
   app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
                                 app::graphics_paths(app::data_roots(), screen.log), screen.log);
   const auto box = box_of(zoom);
-  ready(graphics, box);
+  graphics.paint_frame(engine::DrawList{}, box);  // the window's first frame sets the scale
+  graphics.want(app::ScenePictures(world).of(world.scene_index()));
+  graphics.prepare([] { return true; });
   const int before = graphics.made_in_frames();
   for (auto _ : state) {
     day.step();
@@ -148,6 +152,7 @@ void BM_PlayedDayRasterisations(benchmark::State& state) {
     SDL_RenderPresent(screen.renderer.get());
   }
   state.counters["rasterised_in_frames"] = graphics.made_in_frames() - before;
+  state.counters["pictures_ready"] = graphics.pictures_held();
   state.counters["floor"] = 0;  // at most
 }
 BENCHMARK(BM_PlayedDayRasterisations)

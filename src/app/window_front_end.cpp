@@ -17,6 +17,7 @@
 #include "app/late_device.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/press_event.hpp"
+#include "app/scene_pictures.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
 #include "platform/headless/headless.hpp"
@@ -46,7 +47,8 @@ class GameWindow {
         world_(session.world()),
         audio_(audio),
         graphics_(graphics),
-        frame_wait_(renderer) {}
+        frame_wait_(renderer),
+        pictures_(world_) {}
 
   // Plays until the player closes the window or the game quits.
   void run() {
@@ -66,6 +68,11 @@ class GameWindow {
       }
       // Nobody reads the automation events while a person plays: let them go.
       world_.take_events();
+      // Only what this scene and the one coming can show is readied; the rest is let go.
+      if (const ScenesShown scenes = scenes_shown(world_); scenes != scenes_) {
+        scenes_ = scenes;
+        graphics_.want(pictures_.wanted(scenes.scene, scenes.coming));
+      }
       if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
         // Nothing to show: wake for the next step only.
         sleep_until_next_step(clock, now, 0);
@@ -83,6 +90,9 @@ class GameWindow {
         shown_box_ = box;
         damaged_ = false;
       } else {
+        // The wait for the next step readies what is still to come.
+        const Uint64 next_step = now + clock.ticks_to_next_step();
+        graphics_.prepare([next_step] { return SDL_GetPerformanceCounter() < next_step; });
         sleep_until_next_step(clock, now, 0);
         continue;
       }
@@ -179,6 +189,8 @@ class GameWindow {
   LateAudio& audio_;
   paint::Graphics& graphics_;
   sdl::FrameWait frame_wait_;
+  ScenePictures pictures_;
+  ScenesShown scenes_;
   engine::DrawList shown_;  // what the display shows now
   sdl::Letterbox shown_box_;
   bool damaged_ = true;

@@ -19,6 +19,7 @@ bool near(double a, double b) {
 TextureCache::TextureCache(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
                            PictureMaker& pictures)
     : renderer_(renderer), sprites_(sprites), pictures_(pictures), entries_(sprites.all().size()) {
+  for (size_t s = 0; s < entries_.size(); ++s) wanted_.push_back(static_cast<engine::SpriteId>(s));
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     max_texture_size_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -72,17 +73,43 @@ TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
   return {entry.texture.get(), entry.opaque};
 }
 
+void TextureCache::want(const std::vector<engine::SpriteId>& sprites) {
+  if (sprites == wanted_) return;
+  std::vector<bool> kept(entries_.size(), false);
+  for (const engine::SpriteId s : sprites) {
+    if (s >= 0 && static_cast<size_t>(s) < entries_.size()) kept[static_cast<size_t>(s)] = true;
+  }
+  for (size_t s = 0; s < entries_.size(); ++s) {
+    if (!kept[s]) entries_[s].clear();
+  }
+  wanted_.clear();
+  for (const engine::SpriteId s : sprites) {
+    if (s >= 0 && static_cast<size_t>(s) < entries_.size()) wanted_.push_back(s);
+  }
+  next_wanted_ = 0;
+  next_frame_ = 0;
+}
+
+int TextureCache::pictures_held() const {
+  int held = 0;
+  for (const auto& frames_of : entries_) {
+    for (const auto& entry : frames_of) held += entry.texture ? 1 : 0;
+  }
+  return held;
+}
+
 bool TextureCache::prepare(const std::function<bool()>& time_left) {
   const double scale = scale_ > 0 ? scale_ : 1;
   if (prepared_scale_ != scale) {
     prepared_scale_ = scale;
-    next_sprite_ = 0;
+    next_wanted_ = 0;
     next_frame_ = 0;
   }
   preparing_ = true;
-  for (; next_sprite_ < entries_.size(); ++next_sprite_, next_frame_ = 0) {
-    const auto& info = sprites_.info(static_cast<engine::SpriteId>(next_sprite_));
-    auto& frames_of = entries_[next_sprite_];
+  for (; next_wanted_ < wanted_.size(); ++next_wanted_, next_frame_ = 0) {
+    const auto sprite = wanted_[next_wanted_];
+    const auto& info = sprites_.info(sprite);
+    auto& frames_of = entries_[static_cast<size_t>(sprite)];
     const int frames = std::max(1, info.frames);
     if (frames_of.empty()) frames_of.resize(static_cast<size_t>(frames));
     for (; next_frame_ < frames; ++next_frame_) {

@@ -33,10 +33,15 @@ class TextureCache {
   };
   Picture get(engine::SpriteId sprite, int frame);
 
-  // Makes, between frames, every picture of the catalogue at the current scale, so that no frame
-  // has to: one at a time while time_left() says yes. True once all are made. A new scale starts
-  // it over; until then the pictures made at the old scale are drawn.
+  // The sprites whose pictures are to be ready, most needed first; the pictures of every other
+  // sprite are let go. Until the first call every sprite is wanted.
+  void want(const std::vector<engine::SpriteId>& sprites);
+  // Makes, between frames, every frame of the wanted sprites at the current scale, so that no
+  // frame has to: one at a time while time_left() says yes. True once all are made. A new scale
+  // starts it over; until then the pictures made at the old scale are drawn.
   bool prepare(const std::function<bool()>& time_left);
+  // Pictures held now, at any scale.
+  int pictures_held() const;
   // Pictures that a frame had to make itself because they were not prepared.
   int made_in_frames() const { return made_in_frames_; }
   // Takes pixels made ahead, at `scale`, for a frame of a sprite (the launch makes the first
@@ -65,9 +70,10 @@ class TextureCache {
 
   std::vector<std::vector<Entry>> entries_;  // by sprite, then frame
   int made_in_frames_ = 0;
-  bool preparing_ = false;  // once prepare() runs, stale pictures wait for it
+  bool preparing_ = false;                // once prepare() runs, stale pictures wait for it
+  std::vector<engine::SpriteId> wanted_;  // in the order prepare() makes them
   double prepared_scale_ = 0;
-  size_t next_sprite_ = 0;  // where prepare() goes on
+  size_t next_wanted_ = 0;  // where prepare() goes on
   int next_frame_ = 0;
 };
 
