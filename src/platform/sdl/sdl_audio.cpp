@@ -63,6 +63,12 @@ void SdlAudio::stop(const std::string& stem) {
   for (int c = 0; c < channels; ++c) {
     if (Mix_Playing(c) && Mix_GetChunk(c) == it->second.get()) Mix_HaltChannel(c);
   }
+  // A music's samples are megabytes, and it plays again at most once a scene: a stopped one
+  // lets them go until then.
+  if (const auto group = groups_.find(stem);
+      group != groups_.end() && group->second == MixGroup::Music) {
+    chunks_.erase(it);
+  }
 }
 
 void SdlAudio::set_paused(bool paused) {
