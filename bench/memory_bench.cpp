@@ -15,8 +15,9 @@ namespace {
 
 constexpr double kAllowedOverFloorMib = 40;
 
-// Milliseconds after the first present: the boot scene lasts 3.5 s, Play opens the floor behind
-// the curtain, the telephone's panel opens and closes, the day pauses and goes on.
+// Milliseconds after the first present: the boot scene lasts 3.5 s (longer on a busy machine, so
+// Play is pressed three times; a press during the curtain changes nothing), Play opens the floor
+// behind the curtain, the telephone's panel opens and closes, the day pauses and goes on.
 constexpr double kPlayAt = 5000, kPhoneAt = 12000, kPanelClosedAt = 14000, kPauseAt = 16000,
                  kResumeAt = 18000, kEndAt = 22000;
 
@@ -26,7 +27,7 @@ std::string taps() {
     if (out.tellp() > 0) out << ';';
     out << static_cast<int>(x) << ',' << static_cast<int>(y) << '@' << static_cast<int>(at);
   };
-  tap(427, 320, kPlayAt);  // Play
+  for (int i = 0; i < 3; ++i) tap(427, 320, kPlayAt + 1000 * i);  // Play
   tap(restaurant::kTelephoneX, restaurant::kTelephoneY, kPhoneAt);
   tap(837, 31, kPanelClosedAt);  // the panel's close button
   tap(restaurant::kPauseButtonX, restaurant::kPauseButtonY, kPauseAt);
