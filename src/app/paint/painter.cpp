@@ -49,6 +49,25 @@ void Painter::dim(const platform::sdl::Letterbox& box) {
   SDL_RenderFillRectF(renderer_, &scene);
 }
 
+// A picture copied pixel for pixel onto whole pixels samples its texels' centres exactly, where
+// smoothing gives the very same colours: the nearest texel then does without the blend of four.
+void Painter::set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to) {
+  bool exact = false;
+  if (exact_to) {
+    const SDL_FRect& to = *exact_to;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    exact = to.w == static_cast<float>(w) && to.h == static_cast<float>(h) &&
+            to.x == std::floor(to.x) && to.y == std::floor(to.y);
+  }
+  const SDL_ScaleMode wanted = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode == wanted) return;
+  // The mode takes effect at once, also for this texture's copies still queued.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
 void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
   const double alpha = std::clamp(d.alpha, 0.0, 1.0);
   if (alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
@@ -75,9 +94,11 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   if (d.angle == 0 && flip == 0) {
     // The plain copy: the software renderer's turning path works through a scratch surface.
+    set_sampling(texture, &to);
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
     return;
   }
+  set_sampling(texture, nullptr);
   // The game turns counterclockwise; SDL turns clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -d.angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));

@@ -27,6 +27,8 @@ class Painter {
   void dim(const platform::sdl::Letterbox& box);
   void sprite(const engine::SpriteDraw& draw, const platform::sdl::Letterbox& box);
   void label(const engine::LabelDraw& draw, const platform::sdl::Letterbox& box);
+  // Smooth sampling, unless `exact_to` (if any) copies the texture pixel for pixel.
+  void set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to);
 
   SDL_Renderer* renderer_;
   const engine::SpriteCatalogue& sprites_;
