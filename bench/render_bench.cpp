@@ -143,7 +143,9 @@ void BM_PlayedDayRasterisations(benchmark::State& state) {
                                 app::graphics_paths(app::data_roots(), screen.log), screen.log);
   const auto box = box_of(zoom);
   graphics.paint_frame(engine::DrawList{}, box);  // the window's first frame sets the scale
-  graphics.want(app::ScenePictures(world).of(world.scene_index()));
+  app::ReadyPlan ready(world);
+  ready.update(world);
+  graphics.want(ready.wanted());
   graphics.prepare([] { return true; });
   const int before = graphics.made_in_frames();
   for (auto _ : state) {

@@ -17,9 +17,9 @@ class Gatherer {
         kinds_(world.kinds()),
         sprites_(world.sprites()),
         in_cast_(kinds_.size(), false),
-        shown_(sprites_.all().size(), false) {}
+        at_(sprites_.all().size(), kNotShown) {}
 
-  std::vector<engine::SpriteId> of(const engine::SceneDef& scene) {
+  std::vector<ScenePictures::Shown> of(const engine::SceneDef& scene) {
     for (const auto& placed : scene.objects) add_kind(placed.kind, scene.name);
     for (const auto& dresser : world_.dressers()) {
       for (const auto& dressed : dresser->pictures()) {
@@ -42,7 +42,7 @@ class Gatherer {
     if (in_cast_[static_cast<size_t>(id)]) return;
     in_cast_[static_cast<size_t>(id)] = true;
     const engine::KindInfo& info = kinds_.info(id);
-    if (!info.sprite.empty()) add_sprite(sprite_named(info.sprite, name));
+    if (!info.sprite.empty()) add_sprite(sprite_named(info.sprite, name), info.one_frame);
     for (const auto& sprite : info.shows) add_sprite(sprite_named(sprite, name));
     if (info.handlers.draw_end) {
       for (const auto& font : world_.fonts()) add_sprite(font.strip);
@@ -57,18 +57,34 @@ class Gatherer {
     return id;
   }
 
-  void add_sprite(engine::SpriteId id) {
-    if (id == engine::kNoSprite || shown_[static_cast<size_t>(id)]) return;
-    shown_[static_cast<size_t>(id)] = true;
-    pictures_.push_back(id);
+  // One kind picking one frame keeps the others out; any other use of the sprite brings them.
+  void add_sprite(engine::SpriteId id, const std::function<int(const engine::World&)>& one = {}) {
+    if (id == engine::kNoSprite) return;
+    size_t& at = at_[static_cast<size_t>(id)];
+    if (at == kNotShown) {
+      at = pictures_.size();
+      pictures_.push_back({id, {}});
+      if (one) pictures_.back().one_frame.push_back(one);
+      every_.push_back(!one);
+      return;
+    }
+    if (one && !every_[at]) {
+      pictures_[at].one_frame.push_back(one);
+    } else if (!one) {
+      every_[at] = true;
+      pictures_[at].one_frame.clear();
+    }
   }
+
+  static constexpr size_t kNotShown = static_cast<size_t>(-1);
 
   const engine::World& world_;
   const engine::KindRegistry& kinds_;
   const engine::SpriteCatalogue& sprites_;
   std::vector<bool> in_cast_;
-  std::vector<bool> shown_;
-  std::vector<engine::SpriteId> pictures_;
+  std::vector<size_t> at_;  // by sprite: its place in pictures_
+  std::vector<ScenePictures::Shown> pictures_;
+  std::vector<bool> every_;  // by place: every frame shows
 };
 
 }  // namespace
@@ -77,24 +93,44 @@ ScenePictures::ScenePictures(const engine::World& world) {
   for (const auto& scene : world.scenes()) by_scene_.push_back(Gatherer(world).of(scene));
 }
 
-const std::vector<engine::SpriteId>& ScenePictures::of(int scene) const {
-  static const std::vector<engine::SpriteId> none;
-  if (scene < 0 || static_cast<size_t>(scene) >= by_scene_.size()) return none;
-  return by_scene_[static_cast<size_t>(scene)];
+std::vector<engine::SpriteId> ScenePictures::sprites(int scene) const {
+  std::vector<engine::SpriteId> out;
+  if (scene < 0 || static_cast<size_t>(scene) >= by_scene_.size()) return out;
+  for (const Shown& s : by_scene_[static_cast<size_t>(scene)]) out.push_back(s.sprite);
+  return out;
 }
 
-std::vector<engine::SpriteId> ScenePictures::wanted(int scene, int coming) const {
-  std::vector<engine::SpriteId> all = of(scene);
-  if (coming != scene) {
-    for (const engine::SpriteId id : of(coming)) {
-      if (std::find(all.begin(), all.end(), id) == all.end()) all.push_back(id);
-    }
+std::vector<paint::WantedPicture> ScenePictures::pictures(int scene,
+                                                          const engine::World& world) const {
+  std::vector<paint::WantedPicture> out;
+  if (scene < 0 || static_cast<size_t>(scene) >= by_scene_.size()) return out;
+  for (const Shown& s : by_scene_[static_cast<size_t>(scene)]) {
+    if (s.one_frame.empty()) out.push_back({s.sprite});
+    for (const auto& frame_of : s.one_frame) out.push_back({s.sprite, frame_of(world)});
   }
-  return all;
+  return out;
 }
 
 ScenesShown scenes_shown(const engine::World& world) {
   return {world.scene_index(), core::scene_coming(world)};
+}
+
+bool ReadyPlan::update(const engine::World& world) {
+  const ScenesShown now = scenes_shown(world);
+  if (now == shown_) return false;
+  // A scene that has just started, even the same one again behind the curtain: its objects
+  // picked their frames from the world as it is now.
+  const bool started = now.scene != shown_.scene || (shown_.coming >= 0 && now.coming < 0);
+  if (started) current_ = pictures_.pictures(now.scene, world);
+  if (started || now.coming != shown_.coming) {
+    coming_ = now.coming >= 0 ? pictures_.pictures(now.coming, world) : decltype(coming_){};
+  }
+  shown_ = now;
+  wanted_ = current_;
+  for (const auto& w : coming_) {
+    if (std::find(wanted_.begin(), wanted_.end(), w) == wanted_.end()) wanted_.push_back(w);
+  }
+  return true;
 }
 
 }  // namespace app

@@ -1,28 +1,37 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "app/paint/wanted_picture.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "engine/world.hpp"
 
 namespace app {
 
 // The pictures each scene can show, from the game's own data: those of the kinds it places and
-// of the kinds they can bring in (each kind's own picture and the others it can take or put up),
-// the sprite fonts where a kind letters at the end of the draw, and what the dressers add beside
-// its kinds. A name that nothing has is a mistake and throws.
+// of the kinds they can bring in (each kind's own picture, or the one frame of it that the kind
+// picks from the world, and the others it can take or put up), the sprite fonts where a kind
+// letters at the end of the draw, and what the dressers add beside its kinds. A name that
+// nothing has is a mistake and throws.
 class ScenePictures {
  public:
   // After the boot has made the sprite fonts.
   explicit ScenePictures(const engine::World& world);
 
-  const std::vector<engine::SpriteId>& of(int scene) const;
-  // What the world can show now and next: the current scene's pictures, then those of the scene
-  // that comes after it, where that is known.
-  std::vector<engine::SpriteId> wanted(int scene, int coming) const;
+  // Every sprite the scene can show some frame of.
+  std::vector<engine::SpriteId> sprites(int scene) const;
+  // What the scene can show when it starts in the world as it stands.
+  std::vector<paint::WantedPicture> pictures(int scene, const engine::World& world) const;
+
+  struct Shown {
+    engine::SpriteId sprite;
+    // The kinds that show one frame of it, each picking its own; none when every frame shows.
+    std::vector<std::function<int(const engine::World&)>> one_frame;
+  };
 
  private:
-  std::vector<std::vector<engine::SpriteId>> by_scene_;
+  std::vector<std::vector<Shown>> by_scene_;
 };
 
 // The current scene and the one that comes next (-1 where none is known yet).
@@ -32,5 +41,23 @@ struct ScenesShown {
   bool operator==(const ScenesShown&) const = default;
 };
 ScenesShown scenes_shown(const engine::World& world);
+
+// What the window keeps ready as the world moves on: the current scene's pictures as they were
+// when it started, then those of the scene behind a closing curtain as it will start.
+class ReadyPlan {
+ public:
+  explicit ReadyPlan(const engine::World& world) : pictures_(world) {}
+  // Looks at the world after its steps; true when what is wanted changed.
+  bool update(const engine::World& world);
+  const std::vector<paint::WantedPicture>& wanted() const { return wanted_; }
+  // The current scene's own share of it.
+  const std::vector<paint::WantedPicture>& current() const { return current_; }
+  const ScenePictures& pictures() const { return pictures_; }
+
+ private:
+  ScenePictures pictures_;
+  ScenesShown shown_;
+  std::vector<paint::WantedPicture> current_, coming_, wanted_;
+};
 
 }  // namespace app

@@ -48,7 +48,7 @@ class GameWindow {
         audio_(audio),
         graphics_(graphics),
         frame_wait_(renderer),
-        pictures_(world_) {}
+        ready_(world_) {}
 
   // Plays until the player closes the window or the game quits.
   void run() {
@@ -69,10 +69,7 @@ class GameWindow {
       // Nobody reads the automation events while a person plays: let them go.
       world_.take_events();
       // Only what this scene and the one coming can show is readied; the rest is let go.
-      if (const ScenesShown scenes = scenes_shown(world_); scenes != scenes_) {
-        scenes_ = scenes;
-        graphics_.want(pictures_.wanted(scenes.scene, scenes.coming));
-      }
+      if (ready_.update(world_)) graphics_.want(ready_.wanted());
       if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
         // Nothing to show: wake for the next step only.
         sleep_until_next_step(clock, now, 0);
@@ -189,8 +186,7 @@ class GameWindow {
   LateAudio& audio_;
   paint::Graphics& graphics_;
   sdl::FrameWait frame_wait_;
-  ScenePictures pictures_;
-  ScenesShown scenes_;
+  ReadyPlan ready_;
   engine::DrawList shown_;  // what the display shows now
   sdl::Letterbox shown_box_;
   bool damaged_ = true;

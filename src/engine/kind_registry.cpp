@@ -30,6 +30,10 @@ void KindRegistry::shows(KindId kind, std::vector<std::string> sprites) {
   list.insert(list.end(), sprites.begin(), sprites.end());
 }
 
+void KindRegistry::shows_one_frame(KindId kind, std::function<int(const World&)> frame) {
+  kinds_.at(static_cast<size_t>(kind)).one_frame = std::move(frame);
+}
+
 void KindRegistry::makes(KindId kind, std::vector<std::string> kinds) {
   auto& list = kinds_.at(static_cast<size_t>(kind)).makes;
   list.insert(list.end(), kinds.begin(), kinds.end());

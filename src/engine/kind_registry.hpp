@@ -25,6 +25,9 @@ struct KindInfo {
   // take or put up (another look, a screen it opens) and the kinds it can create.
   std::vector<std::string> shows;
   std::vector<std::string> makes;
+  // For a kind that shows one frame of its own picture, chosen from the world when it is made:
+  // that frame, worked out the same way.
+  std::function<int(const World&)> one_frame;
 };
 
 // The handlers a class overrides: an inherited one is Object's own and does nothing.
@@ -47,6 +50,7 @@ class KindRegistry {
                         [] { return std::make_unique<T>(); },
                         handlers_of<T>(),
                         {},
+                        {},
                         {}});
   }
   // A family member built with its index.
@@ -58,10 +62,12 @@ class KindRegistry {
                         [index] { return std::make_unique<T>(index); },
                         handlers_of<T>(),
                         {},
+                        {},
                         {}});
   }
   void shows(KindId kind, std::vector<std::string> sprites);
   void makes(KindId kind, std::vector<std::string> kinds);
+  void shows_one_frame(KindId kind, std::function<int(const World&)> frame);
   // -1 when no kind has the name.
   KindId find(KindName name) const {
     if (slots_.empty()) return -1;

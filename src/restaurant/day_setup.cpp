@@ -118,6 +118,10 @@ void DayNumber::on_create(engine::World& world) {
   frame = core::globals(world).nivel - 1;
 }
 
+int DayNumber::frame_for(const engine::World& world) {
+  return static_cast<int>(core::globals(world).nivel) - 1;
+}
+
 // ---------------------------------------------------------------- lets_go
 
 void LetsGo::on_create(engine::World& world) {
@@ -151,7 +155,8 @@ void register_day_setup_kinds(engine::KindRegistry& kinds) {
   kinds.add<InitLevel>("init_level", "", 0);
   const auto banner = kinds.add<DayBanner>("cartel_day", "cartel_day", -50);
   kinds.makes(banner, {"numeros_day_gdes", "lets_go"});
-  kinds.add<DayNumber>("numeros_day_gdes", "numeros_day_gdes", -50);
+  kinds.shows_one_frame(kinds.add<DayNumber>("numeros_day_gdes", "numeros_day_gdes", -50),
+                        &DayNumber::frame_for);
   kinds.add<LetsGo>("lets_go", "lets_go", -50);
 }
 

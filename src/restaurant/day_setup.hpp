@@ -33,6 +33,8 @@ class DayBanner final : public engine::Object {
 class DayNumber final : public engine::Object {
  public:
   void on_create(engine::World& world) override;
+  // The frame the day's number is.
+  static int frame_for(const engine::World& world);
 };
 
 // Opens the day: the opening cue, the HUD slide-in, the first spawner tick and the clock.

@@ -14,10 +14,14 @@ constexpr double kTopBandBottom = 64;  // the buttons' band refuses the sparkle
 constexpr int kColourCount = 8;
 }  // namespace
 
+int FloorBackground::frame_for(const engine::World& world) {
+  const double nivel = core::globals(world).nivel;
+  return core::is_day(nivel) ? (static_cast<int>(nivel) - 1) / kDaysPerPicture : 0;
+}
+
 void FloorBackground::on_create(engine::World& world) {
   frame_speed = 0;
-  const double nivel = core::globals(world).nivel;
-  frame = core::is_day(nivel) ? (static_cast<int>(nivel) - 1) / kDaysPerPicture : 0;
+  frame = frame_for(world);
 }
 
 void FloorBackground::on_timer(engine::World& world, int timer) {
@@ -33,7 +37,8 @@ void FloorBackground::on_tap(engine::World& world, double tap_x, double tap_y) {
 }
 
 void register_floor_background_kinds(engine::KindRegistry& kinds) {
-  kinds.add<FloorBackground>("fondo_juego", "fondo_juego", kBackgroundDepth);
+  kinds.shows_one_frame(kinds.add<FloorBackground>("fondo_juego", "fondo_juego", kBackgroundDepth),
+                        &FloorBackground::frame_for);
 }
 
 }  // namespace restaurant

@@ -24,19 +24,22 @@ class ScenePicturesTest : public ::testing::Test {
  protected:
   // Fails once for each picture and scene that the scene draws without readying it.
   void check(engine::World& world) {
-    if (!pictures_) pictures_.emplace(world);
-    const int scene = world.scene_index();
-    const auto& ready = pictures_->of(scene);
+    if (!ready_) ready_.emplace(world);
+    ready_->update(world);
+    const auto& ready = ready_->current();
     const engine::DrawList list = world.draw();
     for (const auto* part : {&list.sprites, &list.texts, &list.top, &list.overlay_sprites}) {
       for (const auto& d : *part) {
-        if (d.sprite == engine::kNoSprite ||
-            std::find(ready.begin(), ready.end(), d.sprite) != ready.end() ||
-            !missed_.insert({scene, d.sprite}).second) {
-          continue;
-        }
+        if (d.sprite == engine::kNoSprite) continue;
+        const int frames = std::max(1, world.sprites().frames(d.sprite));
+        const int frame = ((d.frame % frames) + frames) % frames;
+        const bool readied = std::any_of(ready.begin(), ready.end(), [&](const auto& w) {
+          return w.sprite == d.sprite && (w.frame == w.kEveryFrame || w.frame == frame);
+        });
+        if (readied || !missed_.insert({world.scene_index(), d.sprite}).second) continue;
         ADD_FAILURE() << world.scene_name() << " draws " << world.sprites().info(d.sprite).name
-                      << " at step " << world.steps() << " without readying it";
+                      << " frame " << frame << " at step " << world.steps()
+                      << " without readying it";
       }
     }
   }
@@ -51,9 +54,22 @@ class ScenePicturesTest : public ::testing::Test {
     for (int i = 0; i < limit && game.world().scene_name() != scene; ++i) step(game, 1);
     ASSERT_EQ(game.world().scene_name(), scene);
   }
-  const app::ScenePictures& pictures() const { return *pictures_; }
+  const app::ScenePictures& pictures() const { return ready_->pictures(); }
+  // Whether the scene readies some frame of the sprite.
+  bool has(const engine::World& world, int scene, const char* sprite) const {
+    const auto of = pictures().sprites(scene);
+    return std::find(of.begin(), of.end(), world.sprites().find(sprite)) != of.end();
+  }
+  // The frames of the sprite the scene readies when it starts now; -1 for every frame.
+  std::vector<int> frames(const engine::World& world, int scene, const char* sprite) const {
+    std::vector<int> out;
+    for (const auto& w : pictures().pictures(scene, world)) {
+      if (w.sprite == world.sprites().find(sprite)) out.push_back(w.frame);
+    }
+    return out;
+  }
 
-  std::optional<app::ScenePictures> pictures_;
+  std::optional<app::ReadyPlan> ready_;
   std::set<std::pair<int, engine::SpriteId>> missed_;
 };
 
@@ -117,14 +133,39 @@ TEST_F(ScenePicturesTest, TheSceneBehindTheCurtainIsReadiedWhileItCloses) {
   game.tap(*game.find("btn_play"));
   step(game, 5);
   EXPECT_EQ(app::scenes_shown(game.world()), (app::ScenesShown{core::kRoomMenu, core::kRoomGame}));
-  const auto wanted = pictures().wanted(core::kRoomMenu, core::kRoomGame);
+  const auto& wanted = ready_->wanted();
   for (const int scene : {core::kRoomMenu, core::kRoomGame}) {
-    for (const engine::SpriteId sprite : pictures().of(scene)) {
-      EXPECT_NE(std::find(wanted.begin(), wanted.end(), sprite), wanted.end());
+    for (const auto& w : pictures().pictures(scene, game.world())) {
+      EXPECT_NE(std::find(wanted.begin(), wanted.end(), w), wanted.end());
     }
   }
   step_to(game, "room_game");
   EXPECT_EQ(app::scenes_shown(game.world()), (app::ScenesShown{core::kRoomGame, -1}));
+  EXPECT_EQ(ready_->wanted(), pictures().pictures(core::kRoomGame, game.world()));
+}
+
+// The next day behind the curtain gets its own background and number while today's still show.
+TEST_F(ScenePicturesTest, TheNextDayIsReadiedWithItsOwnFrames) {
+  GameWorld game;
+  game.start_day(4);
+  check(game.world());
+  EXPECT_EQ(frames(game.world(), core::kRoomGame, "fondo_juego"), std::vector<int>{0});
+  EXPECT_EQ(frames(game.world(), core::kRoomGame, "numeros_day_gdes"), std::vector<int>{3});
+  const auto today = ready_->wanted();
+  game.g().nivel = 5;
+  core::ir_a_room(game.world(), core::kRoomGame);
+  step(game, 1);
+  for (const auto& w : today) {
+    EXPECT_NE(std::find(ready_->wanted().begin(), ready_->wanted().end(), w),
+              ready_->wanted().end());
+  }
+  const auto fondo = game.world().sprites().find("fondo_juego");
+  EXPECT_NE(std::find(ready_->wanted().begin(), ready_->wanted().end(),
+                      app::paint::WantedPicture{fondo, 1}),
+            ready_->wanted().end());
+  step(game, 100);
+  EXPECT_EQ(ready_->wanted(), pictures().pictures(core::kRoomGame, game.world()));
+  EXPECT_EQ(frames(game.world(), core::kRoomGame, "fondo_juego"), std::vector<int>{1});
 }
 
 // The floor's art is most of the game's: each other scene readies a small part of it.
@@ -132,19 +173,16 @@ TEST_F(ScenePicturesTest, EachSceneReadiesOnlyItsOwnShare) {
   GameWorld game;
   game.boot();
   check(game.world());
-  const auto has = [&](int scene, const char* sprite) {
-    const auto& of = pictures().of(scene);
-    return std::find(of.begin(), of.end(), game.world().sprites().find(sprite)) != of.end();
-  };
-  EXPECT_TRUE(has(core::kRoomMenu, "fondo_menu"));
-  EXPECT_FALSE(has(core::kRoomMenu, "fondo_juego"));
-  EXPECT_FALSE(has(core::kRoomMenu, "cartel_comprar"));
-  EXPECT_TRUE(has(core::kRoomGame, "cartel_comprar"));
-  EXPECT_TRUE(has(core::kRoomGame, "personaje15"));
-  EXPECT_FALSE(has(core::kRoomGame, "fondo_menu"));
-  EXPECT_FALSE(has(core::kRoomNewRecipe, "fondo_juego"));
-  EXPECT_FALSE(has(core::kRoomCompleted, "cartel_pausa"));
-  EXPECT_EQ(pictures().of(core::kRoomInit).size(), 1u);
+  const engine::World& w = game.world();
+  EXPECT_TRUE(has(w, core::kRoomMenu, "fondo_menu"));
+  EXPECT_FALSE(has(w, core::kRoomMenu, "fondo_juego"));
+  EXPECT_FALSE(has(w, core::kRoomMenu, "cartel_comprar"));
+  EXPECT_TRUE(has(w, core::kRoomGame, "cartel_comprar"));
+  EXPECT_TRUE(has(w, core::kRoomGame, "personaje15"));
+  EXPECT_FALSE(has(w, core::kRoomGame, "fondo_menu"));
+  EXPECT_FALSE(has(w, core::kRoomNewRecipe, "fondo_juego"));
+  EXPECT_FALSE(has(w, core::kRoomCompleted, "cartel_pausa"));
+  EXPECT_EQ(pictures().sprites(core::kRoomInit).size(), 1u);
 }
 
 }  // namespace

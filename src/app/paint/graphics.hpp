@@ -69,8 +69,8 @@ class Graphics {
   // Whether painting the same list into the same box again would change the picture: only while
   // the pictures are being redone for a new window size.
   bool repaint_needed() const { return textures_.settling(); }
-  // The sprites whose pictures are to be ready, most needed first; the others are let go.
-  void want(const std::vector<engine::SpriteId>& sprites) { textures_.want(sprites); }
+  // The pictures to have ready, most needed first; the others are let go.
+  void want(const std::vector<WantedPicture>& pictures) { textures_.want(pictures); }
   // Readies pictures between frames while time_left() says yes; true once every one is ready.
   bool prepare(const std::function<bool()>& time_left) { return textures_.prepare(time_left); }
   int pictures_held() const { return textures_.pictures_held(); }

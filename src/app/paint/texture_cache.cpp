@@ -19,7 +19,8 @@ bool near(double a, double b) {
 TextureCache::TextureCache(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
                            PictureMaker& pictures)
     : renderer_(renderer), sprites_(sprites), pictures_(pictures), entries_(sprites.all().size()) {
-  for (size_t s = 0; s < entries_.size(); ++s) wanted_.push_back(static_cast<engine::SpriteId>(s));
+  for (size_t s = 0; s < entries_.size(); ++s)
+    wanted_.push_back({static_cast<engine::SpriteId>(s)});
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     max_texture_size_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -73,18 +74,29 @@ TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
   return {entry.texture.get(), entry.opaque};
 }
 
-void TextureCache::want(const std::vector<engine::SpriteId>& sprites) {
-  if (sprites == wanted_) return;
-  std::vector<bool> kept(entries_.size(), false);
-  for (const engine::SpriteId s : sprites) {
-    if (s >= 0 && static_cast<size_t>(s) < entries_.size()) kept[static_cast<size_t>(s)] = true;
+void TextureCache::want(const std::vector<WantedPicture>& pictures) {
+  if (pictures == wanted_) return;
+  // By sprite: the frames kept, empty when none is.
+  std::vector<std::vector<bool>> kept(entries_.size());
+  wanted_.clear();
+  for (WantedPicture w : pictures) {
+    if (w.sprite < 0 || static_cast<size_t>(w.sprite) >= entries_.size()) continue;
+    const int frames = std::max(1, sprites_.info(w.sprite).frames);
+    auto& frames_kept = kept[static_cast<size_t>(w.sprite)];
+    frames_kept.resize(static_cast<size_t>(frames), false);
+    if (w.frame == WantedPicture::kEveryFrame) {
+      frames_kept.assign(frames_kept.size(), true);
+    } else {
+      w.frame = ((w.frame % frames) + frames) % frames;
+      frames_kept[static_cast<size_t>(w.frame)] = true;
+    }
+    wanted_.push_back(w);
   }
   for (size_t s = 0; s < entries_.size(); ++s) {
-    if (!kept[s]) entries_[s].clear();
-  }
-  wanted_.clear();
-  for (const engine::SpriteId s : sprites) {
-    if (s >= 0 && static_cast<size_t>(s) < entries_.size()) wanted_.push_back(s);
+    auto& frames_of = entries_[s];
+    for (size_t f = 0; f < frames_of.size(); ++f) {
+      if (f >= kept[s].size() || !kept[s][f]) frames_of[f] = Entry{};
+    }
   }
   next_wanted_ = 0;
   next_frame_ = 0;
@@ -107,12 +119,15 @@ bool TextureCache::prepare(const std::function<bool()>& time_left) {
   }
   preparing_ = true;
   for (; next_wanted_ < wanted_.size(); ++next_wanted_, next_frame_ = 0) {
-    const auto sprite = wanted_[next_wanted_];
-    const auto& info = sprites_.info(sprite);
-    auto& frames_of = entries_[static_cast<size_t>(sprite)];
+    const WantedPicture wanted = wanted_[next_wanted_];
+    const auto& info = sprites_.info(wanted.sprite);
+    auto& frames_of = entries_[static_cast<size_t>(wanted.sprite)];
     const int frames = std::max(1, info.frames);
     if (frames_of.empty()) frames_of.resize(static_cast<size_t>(frames));
-    for (; next_frame_ < frames; ++next_frame_) {
+    const bool every = wanted.frame == WantedPicture::kEveryFrame;
+    if (!every) next_frame_ = std::max(next_frame_, wanted.frame);
+    const int end = every ? frames : wanted.frame + 1;
+    for (; next_frame_ < end; ++next_frame_) {
       Entry& entry = frames_of[static_cast<size_t>(next_frame_)];
       if (entry.scale > 0 && near(entry.scale, scale)) continue;
       if (!time_left()) return false;

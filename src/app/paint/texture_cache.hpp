@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/paint/picture_maker.hpp"
+#include "app/paint/wanted_picture.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -33,12 +34,12 @@ class TextureCache {
   };
   Picture get(engine::SpriteId sprite, int frame);
 
-  // The sprites whose pictures are to be ready, most needed first; the pictures of every other
-  // sprite are let go. Until the first call every sprite is wanted.
-  void want(const std::vector<engine::SpriteId>& sprites);
-  // Makes, between frames, every frame of the wanted sprites at the current scale, so that no
-  // frame has to: one at a time while time_left() says yes. True once all are made. A new scale
-  // starts it over; until then the pictures made at the old scale are drawn.
+  // The pictures to have ready, most needed first; every other picture is let go. Until the
+  // first call every frame of every sprite is wanted.
+  void want(const std::vector<WantedPicture>& pictures);
+  // Makes, between frames, every wanted picture at the current scale, so that no frame has to:
+  // one at a time while time_left() says yes. True once all are made. A new scale starts it
+  // over; until then the pictures made at the old scale are drawn.
   bool prepare(const std::function<bool()>& time_left);
   // Pictures held now, at any scale.
   int pictures_held() const;
@@ -70,8 +71,8 @@ class TextureCache {
 
   std::vector<std::vector<Entry>> entries_;  // by sprite, then frame
   int made_in_frames_ = 0;
-  bool preparing_ = false;                // once prepare() runs, stale pictures wait for it
-  std::vector<engine::SpriteId> wanted_;  // in the order prepare() makes them
+  bool preparing_ = false;             // once prepare() runs, stale pictures wait for it
+  std::vector<WantedPicture> wanted_;  // in the order prepare() makes them
   double prepared_scale_ = 0;
   size_t next_wanted_ = 0;  // where prepare() goes on
   int next_frame_ = 0;
