@@ -11,16 +11,21 @@
 
 namespace {
 
+// A floor object at its busiest: two timers, all four kinds of tween running most of the time
+// (each request replaces the one before, a delayed one waits behind it), motion every step and
+// one look-up by name. The timers come round at about a tween's length, as a game's do, and are
+// spread over the objects, so each step has the same share of them.
 class Busy final : public engine::Object {
  public:
+  static constexpr int kPeriods[2] = {30, 45};  // steps
+
   void on_create(engine::World&) override {
     hspeed = 1;
     gravity = 0.1;
-    arm(0, 5);
-    arm(1, 7);
+    for (int k = 0; k < 2; ++k) arm(k, 1 + static_cast<int>(id() % kPeriods[k]));
   }
   void on_timer(engine::World& w, int k) override {
-    arm(k, 5 + k);
+    arm(k, kPeriods[k]);
     move(x, y, w.random().real(0, 854), w.random().real(0, 480), 30, engine::Ease::QuadOut);
     fade(1, 0.5, 20, engine::Ease::Linear);
     scale(1, 1, 1.2, 1.2, 20, engine::Ease::Pop);
@@ -71,19 +76,21 @@ void BM_RuntimeStepScaling(benchmark::State& state) {
     for (int i = 0; i < steps; ++i) world.step();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
   };
-  // Past the first steps, where every timer fires at once.
+  // Past the first steps, until every object's timers have come round.
   seconds_per_step(*small.world, 200);
   seconds_per_step(*large.world, 200);
+  // Many short samples of the two sizes in turn, the fastest of each: a neighbour's load only
+  // ever adds, and both sizes take their samples at the same moments.
   double best_small = 1e9, best_large = 1e9;
   for (auto _ : state) {
-    best_small = std::min(best_small, seconds_per_step(*small.world, 800));
-    best_large = std::min(best_large, seconds_per_step(*large.world, 100));
+    best_small = std::min(best_small, seconds_per_step(*small.world, 400));
+    best_large = std::min(best_large, seconds_per_step(*large.world, 50));
   }
   state.counters["us_75"] = best_small * 1e6;
   state.counters["us_600"] = best_large * 1e6;
   state.counters["ratio_600_to_75"] = best_large / best_small;
   state.counters["floor_ratio"] = 8;  // at most
 }
-BENCHMARK(BM_RuntimeStepScaling)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuntimeStepScaling)->Iterations(80)->Unit(benchmark::kMillisecond);
 
 }  // namespace

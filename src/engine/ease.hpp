@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
 
 // The curves a tween can follow; each maps the elapsed fraction 0..1 to the fraction of change.
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   QuadIn,
   QuadOut,

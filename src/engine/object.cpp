@@ -22,33 +22,27 @@ void Object::arm(int timer, int steps) {
   } else {
     armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));
   }
-  const auto bit = static_cast<std::uint16_t>(1u << k);
   if (world_->phase() == World::Phase::Timers) {
-    if (armed_now_step_ != world_->steps()) {
-      armed_now_step_ = world_->steps();
-      armed_now_mask_ = 0;
-    }
-    armed_now_mask_ = static_cast<std::uint16_t>(armed_now_mask_ | bit);
-  } else {
-    armed_now_mask_ = static_cast<std::uint16_t>(armed_now_mask_ & ~bit);
+    if (armed_now_mask_ == 0) world_->list_armed_now(this);
+    armed_now_mask_ = static_cast<std::uint16_t>(armed_now_mask_ | (1u << k));
   }
 }
 
 void Object::move(double x0, double y0, double x1, double y1, int steps, Ease curve, int delay) {
-  request({TweenKind::Move, x0, y0, x1, y1, steps, 0, curve, delay});
+  request({TweenKind::Move, curve, steps, 0, delay, x0, y0, x1, y1});
 }
 
 void Object::fade(double a0, double a1, int steps, Ease curve, int delay) {
-  request({TweenKind::Fade, a0, 0, a1, 0, steps, 0, curve, delay});
+  request({TweenKind::Fade, curve, steps, 0, delay, a0, 0, a1, 0});
 }
 
 void Object::scale(double s0x, double s0y, double s1x, double s1y, int steps, Ease curve,
                    int delay) {
-  request({TweenKind::Scale, s0x, s0y, s1x, s1y, steps, 0, curve, delay});
+  request({TweenKind::Scale, curve, steps, 0, delay, s0x, s0y, s1x, s1y});
 }
 
 void Object::rotate(double a0, double a1, int steps, Ease curve, int delay) {
-  request({TweenKind::Rotate, a0, 0, a1, 0, steps, 0, curve, delay});
+  request({TweenKind::Rotate, curve, steps, 0, delay, a0, 0, a1, 0});
 }
 
 bool Object::tweening(TweenKind kind) const {
@@ -125,11 +119,10 @@ void Object::advance_tweens() {
   has_delayed_ = kept > 0;
 }
 
-void Object::run_timers(World& world, std::uint64_t step) {
+void Object::run_timers(World& world) {
   // The masks are read afresh after each handler: it may arm or stop the others.
   for (int k = 0; alive_ && active_; ++k) {
-    const unsigned fresh = armed_now_step_ == step ? armed_now_mask_ : 0u;
-    const unsigned counting = (armed_mask_ & ~fresh) >> k;
+    const unsigned counting = (armed_mask_ & ~armed_now_mask_) >> k;
     if (counting == 0) return;
     k += std::countr_zero(counting);
     const auto i = static_cast<size_t>(k);

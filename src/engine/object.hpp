@@ -77,13 +77,23 @@ class Object {
   bool alive() const { return alive_; }
   bool active() const { return active_; }
 
-  // The rest of the built-in state.
+  // The rest of the built-in state: the second line holds what tweens and motion write.
   SpriteId sprite = kNoSprite;
   int depth = 0;  // lower draws in front
   double x = 0, y = 0;
   double alpha = 1;
   double xscale = 1, yscale = 1;
   double angle = 0;  // degrees, counterclockwise
+
+ private:
+  // The third line: what the timer phase reads.
+  std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
+                                       kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
+  // The timers armed from inside this step's timer phase, so that they do not also count down
+  // in it; the world clears them when the phase ends.
+  std::uint16_t armed_now_mask_ = 0;
+
+ public:
   bool visible = true;
 
   // Timer k runs its handler `steps` steps from now; -1 (or 0) makes it idle.
@@ -119,7 +129,7 @@ class Object {
   void start_tween(const Tween& tween);
   void apply(const Tween& tween);
   void advance_tweens();
-  void run_timers(World& world, std::uint64_t step);
+  void run_timers(World& world);
   void advance_timeline();
   void advance_motion();
   // What the step's phases have to do for this object, known without visiting its slots.
@@ -144,17 +154,11 @@ class Object {
            frame_speed == static_cast<double>(static_cast<std::int64_t>(frame_speed));
   }
 
+  KindId kind_ = -1;
   World* world_ = nullptr;
   ObjectId id_ = kNoObject;
-  KindId kind_ = -1;
-  std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
-                                       kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
-  // The timers armed from inside the timer phase of step armed_now_step_, so that they do not
-  // also count down in that same phase.
-  std::uint64_t armed_now_step_ = 0;
-  std::uint16_t armed_now_mask_ = 0;
-  std::array<Tween, kTweenKinds> running_{};  // kind k's while bit k of running_mask_ is set
   std::vector<Tween> delayed_;
+  std::array<Tween, kTweenKinds> running_{};  // kind k's while bit k of running_mask_ is set
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;
   int timeline_position_ = 0;

@@ -1,21 +1,24 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ease.hpp"
 
 namespace engine {
 
-enum class TweenKind { Move, Fade, Scale, Rotate };
+enum class TweenKind : std::uint8_t { Move, Fade, Scale, Rotate };
 constexpr int kTweenKinds = 4;
 
-// One change of a property pair (x and y, or alpha alone) from a start to an end value.
+// One change of a property pair (x and y, or alpha alone) from a start to an end value. The small
+// fields first, so that four running ones and a queue of delayed ones stay compact.
 struct Tween {
   TweenKind kind = TweenKind::Move;
-  double from_a = 0, from_b = 0;
-  double to_a = 0, to_b = 0;
+  Ease curve = Ease::Linear;
   int steps = 0;
   int done = 0;
-  Ease curve = Ease::Linear;
   int delay = 0;
+  double from_a = 0, from_b = 0;
+  double to_a = 0, to_b = 0;
 
   double value_a() const;
   double value_b() const;

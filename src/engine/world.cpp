@@ -176,7 +176,11 @@ void World::list_timed(Object* object) {
   object->listed_timed_ = true;
   const size_t at = insert_in_order(timed_, object);
   // Joining before the object being visited keeps the timer phase on its place.
-  if (phase_ == Phase::Timers && at <= timed_cursor_) ++timed_cursor_;
+  if (phase_ == Phase::Timers) {
+    if (at <= timed_cursor_) ++timed_cursor_;
+    // One created in this phase goes after every older one, and waits for the next step.
+    if (object->id_ < timed_first_new_) ++timed_end_;
+  }
 }
 
 void World::list_tweening(Object* object) {
@@ -228,19 +232,21 @@ void World::run_phase_tweens() {
 
 void World::run_phase_timers() {
   phase_ = Phase::Timers;
-  const auto step = step_;
   // Handlers may give timer work to objects not listed yet: one that comes later in creation
   // order is visited in this phase, as it would be in a walk over every object; one created in
   // this phase is not.
-  const ObjectId first_new = next_id_;
-  for (timed_cursor_ = 0; timed_cursor_ < timed_.size(); ++timed_cursor_) {
+  timed_first_new_ = next_id_;
+  timed_end_ = timed_.size();
+  for (timed_cursor_ = 0; timed_cursor_ < timed_end_; ++timed_cursor_) {
     Object* o = timed_[timed_cursor_];
-    if (o->id_ >= first_new) break;
     if (!o->alive_ || !o->active_ || !o->has_timer_work()) continue;
-    o->run_timers(*this, step);
+    o->run_timers(*this);
     if (o->alive_ && o->active_) o->advance_timeline();
   }
   timed_cursor_ = 0;
+  // Dead ones too: their memory stays until the end of the step.
+  for (Object* o : armed_now_) o->armed_now_mask_ = 0;
+  armed_now_.clear();
   std::erase_if(timed_, [](Object* o) {
     if (o->has_timer_work()) return false;
     o->listed_timed_ = false;

@@ -189,6 +189,8 @@ class World {
   // --- the step's lists, kept by objects as they gain work
   void list_timed(Object* object);
   void list_tweening(Object* object);
+  // An object that armed a timer inside the timer phase: its mark goes when the phase ends.
+  void list_armed_now(Object* object) { armed_now_.push_back(object); }
 
   // --- automation
   // The events since the last take, oldest first. The queue keeps the newest kEventLimit: a run
@@ -237,6 +239,9 @@ class World {
   std::vector<Object*> stepping_, tappable_, drawing_end_;
   std::vector<Object*> timed_, tweening_;
   size_t timed_cursor_ = 0;  // the timer phase's place in timed_
+  size_t timed_end_ = 0;     // where the objects older than the phase end in timed_
+  ObjectId timed_first_new_ = 0;
+  std::vector<Object*> armed_now_;
   ObjectId next_id_ = 1;
   bool any_dead_ = false;
 
