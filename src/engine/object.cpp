@@ -137,18 +137,37 @@ void Object::run_timers(World& world) {
 void Object::run_timeline(const Timeline* timeline, bool loop) {
   timeline_ = timeline;
   timeline_loop_ = loop;
-  timeline_position_ = 0;
+  restart_timeline();
   if (timeline_ && !listed_timed_) world_->list_timed(this);
+}
+
+void Object::restart_timeline() {
+  timeline_position_ = 0;
+  timeline_next_ = 0;
+  timeline_in_order_ =
+      timeline_ && std::is_sorted(timeline_->moments.begin(), timeline_->moments.end(),
+                                  [](const auto& a, const auto& b) { return a.step < b.step; });
 }
 
 void Object::advance_timeline() {
   if (!timeline_) return;
-  for (const auto& m : timeline_->moments) {
-    if (m.step == timeline_position_) frame = m.frame;
+  const auto& moments = timeline_->moments;
+  if (timeline_in_order_) {
+    // The moments of this position, if any, come next; the last of them wins, as below.
+    while (timeline_next_ < moments.size() && moments[timeline_next_].step < timeline_position_) {
+      ++timeline_next_;
+    }
+    while (timeline_next_ < moments.size() && moments[timeline_next_].step == timeline_position_) {
+      frame = moments[timeline_next_++].frame;
+    }
+  } else {
+    for (const auto& m : moments) {
+      if (m.step == timeline_position_) frame = m.frame;
+    }
   }
   if (++timeline_position_ >= timeline_->length) {
     if (timeline_loop_) {
-      timeline_position_ = 0;
+      restart_timeline();
     } else {
       timeline_ = nullptr;
     }

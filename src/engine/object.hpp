@@ -131,6 +131,7 @@ class Object {
   void advance_tweens();
   void run_timers(World& world);
   void advance_timeline();
+  void restart_timeline();
   void advance_motion();
   // What the step's phases have to do for this object, known without visiting its slots.
   bool has_tweens() const { return running_mask_ != 0 || has_delayed_; }
@@ -161,7 +162,9 @@ class Object {
   std::array<Tween, kTweenKinds> running_{};  // kind k's while bit k of running_mask_ is set
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;
+  bool timeline_in_order_ = false;  // its moments by step: the next one is all there is to look at
   int timeline_position_ = 0;
+  size_t timeline_next_ = 0;  // the first moment not passed yet, when in order
   double path_speed_ = 0;
   double path_distance_ = 0;
 };

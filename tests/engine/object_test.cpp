@@ -204,6 +204,30 @@ TEST_F(ObjectTest, TimelineSetsFramesAndLoops) {
   EXPECT_EQ(frames, (std::vector<double>{1, 1, 0, 0, 1, 1}));
 }
 
+TEST_F(ObjectTest, TimelineMomentsApplyAtTheirStepInAnyOrderTheLastOfAStepWinning) {
+  const struct {
+    engine::Timeline line;
+    std::vector<double> frames;  // after each of 7 steps
+  } cases[] = {
+      {{{{1, 3}, {1, 4}, {3, 5}}, 4}, {0, 4, 4, 5, 5, 4, 4}},
+      {{{{3, 5}, {1, 3}, {1, 4}}, 4}, {0, 4, 4, 5, 5, 4, 4}},
+      {{{{-1, 9}, {0, 2}, {5, 9}, {2, 7}}, 3}, {2, 2, 7, 2, 2, 7, 2}},
+      {{{{-1, 9}, {0, 2}, {2, 7}, {5, 9}}, 3}, {2, 2, 7, 2, 2, 7, 2}},
+  };
+  for (const auto& c : cases) {
+    auto* o = bare.world->create("box", 0, 0);
+    o->frame_speed = 0;
+    o->run_timeline(&c.line, true);
+    std::vector<double> frames;
+    for (int i = 0; i < 7; ++i) {
+      bare.steps(1);
+      frames.push_back(o->frame);
+    }
+    EXPECT_EQ(frames, c.frames);
+    bare.world->destroy(o);
+  }
+}
+
 TEST_F(ObjectTest, PathFollowerRestartsAtTheEnd) {
   engine::Path path{{{0, 0}, {10, 0}, {10, 10}}};
   auto* o = bare.world->create("box", 50, 50);
