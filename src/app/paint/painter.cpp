@@ -1,5 +1,7 @@
 #include "app/paint/painter.hpp"
 
+#include "app/paint/picture_part.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,10 +84,12 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   const double sy = std::fabs(d.yscale) * box.scale;
   const double origin_x = (flip_x ? info.width - info.origin_x : info.origin_x) * sx;
   const double origin_y = (flip_y ? info.height - info.origin_y : info.origin_y) * sy;
-  const SDL_FRect to{static_cast<float>(box.to_output_x(d.x) - origin_x),
-                     static_cast<float>(box.to_output_y(d.y) - origin_y),
-                     static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
-  const SDL_FPoint centre{static_cast<float>(origin_x), static_cast<float>(origin_y)};
+  const SDL_FRect whole{static_cast<float>(box.to_output_x(d.x) - origin_x),
+                        static_cast<float>(box.to_output_y(d.y) - origin_y),
+                        static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
+  const auto [to, centre] =
+      place_part(whole, {static_cast<float>(origin_x), static_cast<float>(origin_y)}, picture.width,
+                 picture.height, picture.part, flip_x, flip_y);
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(texture, static_cast<Uint8>(d.color >> 16),
                          static_cast<Uint8>(d.color >> 8), static_cast<Uint8>(d.color));

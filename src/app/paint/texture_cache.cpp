@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#include "app/paint/picture_part.hpp"
 
 namespace app::paint {
 
@@ -71,7 +74,7 @@ TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
     entry.scale = scale;
     ++made_in_frames_;
   }
-  return {entry.texture.get(), entry.opaque};
+  return {entry.texture.get(), entry.opaque, entry.width, entry.height, entry.part};
 }
 
 void TextureCache::want(const std::vector<WantedPicture>& pictures) {
@@ -158,9 +161,19 @@ TextureCache::Entry TextureCache::make(const engine::SpriteInfo& info, int frame
 TextureCache::Entry TextureCache::upload(const engine::SpriteInfo& info, int frame,
                                          PictureMaker::Pixels pixels) {
   if (!pixels.surface) return {};
+  SDL_Surface& picture = *pixels.surface;
   Entry entry;
   entry.opaque = pixels.opaque;
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.surface.get()));
+  entry.width = picture.w;
+  entry.height = picture.h;
+  entry.part = visible_part(picture);
+  if (SDL_RectEmpty(&entry.part)) return entry;  // nothing to show, nothing to draw
+  const platform::sdl::SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(
+      static_cast<Uint8*>(picture.pixels) + static_cast<ptrdiff_t>(entry.part.y) * picture.pitch +
+          static_cast<ptrdiff_t>(entry.part.x) * picture.format->BytesPerPixel,
+      entry.part.w, entry.part.h, picture.format->BitsPerPixel, picture.pitch,
+      picture.format->format));
+  if (part) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
   if (!entry.texture) {
     const auto file = pictures_.file_of(info, frame);
     pictures_.report(

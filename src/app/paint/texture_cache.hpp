@@ -29,8 +29,10 @@ class TextureCache {
   bool settling() const { return pending_frames_ > 0; }
 
   struct Picture {
-    SDL_Texture* texture = nullptr;  // null only for a sprite the catalogue does not know
+    SDL_Texture* texture = nullptr;  // null for an unknown sprite or a picture showing nothing
     bool opaque = false;             // no see-through pixel: may be copied without blending
+    int width = 0, height = 0;       // the whole picture as rasterised
+    SDL_Rect part{};                 // what the texture holds of it: all the rest is transparent
   };
   Picture get(engine::SpriteId sprite, int frame);
 
@@ -53,6 +55,8 @@ class TextureCache {
   struct Entry {
     platform::sdl::TexturePtr texture;
     bool opaque = false;
+    int width = 0, height = 0;
+    SDL_Rect part{};
     double scale = 0;  // 0: not made yet
   };
 
