@@ -1,5 +1,7 @@
 #include "app/paint/particle_brush.hpp"
 
+#include "app/paint/picture_part.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,10 +13,9 @@ namespace {
 constexpr double kReach = 2.2;  // the soft picture's radius over the spark's radius
 constexpr int kSparkTexture = 96;
 
-// A white square texture whose alpha at each point is `coverage` of its distance from the centre,
+// A white square picture whose alpha at each point is `coverage` of its distance from the centre,
 // in radii.
-platform::sdl::TexturePtr make_round(SDL_Renderer* renderer, int size,
-                                     const std::function<double(double)>& coverage) {
+platform::sdl::SurfacePtr make_round(int size, const std::function<double(double)>& coverage) {
   platform::sdl::SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
@@ -31,44 +32,73 @@ platform::sdl::TexturePtr make_round(SDL_Renderer* renderer, int size,
     }
   }
   SDL_UnlockSurface(surface.get());
-  platform::sdl::TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
+  return surface;
 }
 
 // A bright core that fades smoothly into a wide halo: one round, soft spark.
-platform::sdl::TexturePtr make_spark(SDL_Renderer* renderer, int size) {
-  return make_round(renderer, size, [](double d) {
-    const double t = std::max(0.0, 1 - d);
-    const double core = std::clamp((0.42 - d) / 0.2, 0.0, 1.0);
-    return std::max(core, t * t * t * 0.85);
-  });
+double spark_coverage(double d) {
+  const double t = std::max(0.0, 1 - d);
+  const double core = std::clamp((0.42 - d) / 0.2, 0.0, 1.0);
+  return std::max(core, t * t * t * 0.85);
 }
 
 }  // namespace
 
-ParticleBrush::ParticleBrush(SDL_Renderer* renderer)
-    : renderer_(renderer), spark_(make_spark(renderer, kSparkTexture)) {
+ParticleBrush::ParticleBrush(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (auto surface = make_round(kSparkTexture, spark_coverage)) {
+    large_.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    large_.part = {0, 0, kSparkTexture, kSparkTexture};
+  }
+  if (large_.texture) {
+    SDL_SetTextureScaleMode(large_.texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(large_.texture.get(), SDL_BLENDMODE_ADD);
+  }
+}
+
+const ParticleBrush::Spark& ParticleBrush::spark_of(int size) {
+  if (size >= kSparkTexture) return large_;
+  if (sized_.size() <= static_cast<size_t>(size)) sized_.resize(static_cast<size_t>(size) + 1);
+  Spark& spark = sized_[static_cast<size_t>(size)];
+  if (spark.made) return spark;
+  spark.made = true;
+  auto surface = make_round(size, spark_coverage);
+  if (!surface) return spark;
+  spark.part = visible_part(*surface);
+  if (SDL_RectEmpty(&spark.part)) return spark;
+  const platform::sdl::SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(
+      static_cast<Uint8*>(surface->pixels) + spark.part.y * surface->pitch + spark.part.x * 4,
+      spark.part.w, spark.part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888));
+  if (part) spark.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
   // Added light: a spark brightens what is under it (the score's digits stay readable) and
   // never covers it with a flat blob.
-  if (spark_) SDL_SetTextureBlendMode(spark_.get(), SDL_BLENDMODE_ADD);
+  if (spark.texture) SDL_SetTextureBlendMode(spark.texture.get(), SDL_BLENDMODE_ADD);
+  return spark;
 }
 
 void ParticleBrush::paint(const engine::ParticleDraw& spark, const platform::sdl::Letterbox& box) {
   const double alpha = std::clamp(spark.alpha, 0.0, 1.0);
   const double radius = spark.radius * box.scale;
   if (alpha <= 0 || radius <= 0) return;
-  const auto r = static_cast<Uint8>(spark.color >> 16);
-  const auto g = static_cast<Uint8>(spark.color >> 8);
-  const auto b = static_cast<Uint8>(spark.color);
   const auto x = static_cast<float>(box.to_output_x(spark.x));
   const auto y = static_cast<float>(box.to_output_y(spark.y));
-  if (!spark_) return;
   const auto half = static_cast<float>(radius * kReach);
-  const SDL_FRect to{x - half, y - half, 2 * half, 2 * half};
-  SDL_SetTextureColorMod(spark_.get(), r, g, b);
-  SDL_SetTextureAlphaMod(spark_.get(), static_cast<Uint8>(std::lround(alpha * 255)));
-  SDL_RenderCopyF(renderer_, spark_.get(), nullptr, &to);
+  // The renderers draw whole pixels: the spark goes where its square's corner falls.
+  const SDL_FRect square{x - half, y - half, 2 * half, 2 * half};
+  const int size = static_cast<int>(square.w);
+  if (size <= 0) return;
+  const Spark& picture = spark_of(size);
+  if (!picture.texture) return;
+  const SDL_FRect to =
+      &picture == &large_
+          ? square
+          : SDL_FRect{static_cast<float>(static_cast<int>(square.x) + picture.part.x),
+                      static_cast<float>(static_cast<int>(square.y) + picture.part.y),
+                      static_cast<float>(picture.part.w), static_cast<float>(picture.part.h)};
+  SDL_Texture* texture = picture.texture.get();
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(spark.color >> 16),
+                         static_cast<Uint8>(spark.color >> 8), static_cast<Uint8>(spark.color));
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
+  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
 }
 
 }  // namespace app::paint

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/draw_list.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -17,8 +19,18 @@ class ParticleBrush {
   void paint(const engine::ParticleDraw& spark, const platform::sdl::Letterbox& box);
 
  private:
+  // A spark made at the size it is shown, and the part of it that shows: copying it then
+  // scales nothing and skips the corners that are black anyway.
+  struct Spark {
+    platform::sdl::TexturePtr texture;  // null when nothing of it shows
+    SDL_Rect part{};
+    bool made = false;
+  };
+  const Spark& spark_of(int size);
+
   SDL_Renderer* renderer_;
-  platform::sdl::TexturePtr spark_;
+  Spark large_;               // for sparks larger than any made to size: scaled
+  std::vector<Spark> sized_;  // by size in pixels, made on first use
 };
 
 }  // namespace app::paint
