@@ -155,6 +155,7 @@ void BM_PlayedDayRasterisations(benchmark::State& state) {
   }
   state.counters["rasterised_in_frames"] = graphics.made_in_frames() - before;
   state.counters["pictures_ready"] = graphics.pictures_held();
+  state.counters["picture_bytes"] = static_cast<double>(graphics.picture_bytes());
   state.counters["floor"] = 0;  // at most
 }
 BENCHMARK(BM_PlayedDayRasterisations)

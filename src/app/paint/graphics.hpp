@@ -74,6 +74,8 @@ class Graphics {
   // Readies pictures between frames while time_left() says yes; true once every one is ready.
   bool prepare(const std::function<bool()>& time_left) { return textures_.prepare(time_left); }
   int pictures_held() const { return textures_.pictures_held(); }
+  // The bytes of the pictures' textures.
+  size_t picture_bytes() const { return textures_.bytes(); }
   // Pictures that were made inside a frame because they were not ready.
   int made_in_frames() const { return textures_.made_in_frames(); }
 

@@ -33,7 +33,8 @@ bool Painter::covers_scene(const engine::DrawList& list, const platform::sdl::Le
   if (d.alpha < 1 || d.angle != 0 || d.xscale < 1 || d.yscale < 1 || d.color != 0xFFFFFF) {
     return false;
   }
-  if (!textures_.get(d.sprite, d.frame).opaque) return false;
+  const StoredPicture* picture = textures_.get(d.sprite, d.frame);
+  if (!picture || !picture->opaque) return false;
   const auto& info = sprites_.info(d.sprite);
   const double left = d.x - info.origin_x * d.xscale;
   const double top = d.y - info.origin_y * d.yscale;
@@ -73,9 +74,9 @@ void Painter::set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to) {
 void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
   const double alpha = std::clamp(d.alpha, 0.0, 1.0);
   if (alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
-  const auto picture = textures_.get(d.sprite, d.frame);
-  SDL_Texture* texture = picture.texture;
-  if (!texture) return;
+  const StoredPicture* picture = textures_.get(d.sprite, d.frame);
+  if (!picture || !picture->texture) return;
+  SDL_Texture* texture = picture->texture.get();
   const auto& info = sprites_.info(d.sprite);
   // A mirrored picture is flipped within its rectangle, so its origin moves to the far side.
   const bool flip_x = d.xscale < 0;
@@ -84,19 +85,41 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   const double sy = std::fabs(d.yscale) * box.scale;
   const double origin_x = (flip_x ? info.width - info.origin_x : info.origin_x) * sx;
   const double origin_y = (flip_y ? info.height - info.origin_y : info.origin_y) * sy;
-  const SDL_FRect whole{static_cast<float>(box.to_output_x(d.x) - origin_x),
-                        static_cast<float>(box.to_output_y(d.y) - origin_y),
-                        static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
-  const auto [to, centre] =
-      place_part(whole, {static_cast<float>(origin_x), static_cast<float>(origin_y)}, picture.width,
-                 picture.height, picture.part, flip_x, flip_y);
-  const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+  SDL_FRect whole{static_cast<float>(box.to_output_x(d.x) - origin_x),
+                  static_cast<float>(box.to_output_y(d.y) - origin_y),
+                  static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
+  // Within half a pixel of the size it was made at, a picture is copied at that size: scaling
+  // costs the software renderer a scratch picture and a second pass.
+  const bool made_size = std::fabs(whole.w - static_cast<float>(picture->width)) < 0.5f &&
+                         std::fabs(whole.h - static_cast<float>(picture->height)) < 0.5f;
+  if (made_size) {
+    whole.w = static_cast<float>(picture->width);
+    whole.h = static_cast<float>(picture->height);
+  }
+  int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+  // Turned as well, the renderer's own order of mirroring and turning is kept.
+  if (flip != 0 && d.angle == 0) {
+    if (const StoredPicture* mirror = textures_.mirrored(d.sprite, d.frame, flip)) {
+      // Drawn as it is into the same rectangle.
+      picture = mirror;
+      texture = picture->texture.get();
+      flip = 0;
+    }
+  }
+  const bool plain = d.angle == 0 && flip == 0;
+  if (plain && made_size && alpha >= 1 && d.color == 0xFFFFFF && !picture->pieces.empty()) {
+    pieces(*picture, whole);
+    return;
+  }
+  const auto [to, centre] = place_part(
+      whole, {static_cast<float>(origin_x), static_cast<float>(origin_y)}, picture->width,
+      picture->height, picture->part, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
   SDL_SetTextureColorMod(texture, static_cast<Uint8>(d.color >> 16),
                          static_cast<Uint8>(d.color >> 8), static_cast<Uint8>(d.color));
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
-  const bool blend = !picture.opaque || alpha < 1;
+  const bool blend = !picture->opaque || alpha < 1;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  if (d.angle == 0 && flip == 0) {
+  if (plain) {
     // The plain copy: the software renderer's turning path works through a scratch surface.
     set_sampling(texture, &to);
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
@@ -106,6 +129,23 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   // The game turns counterclockwise; SDL turns clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -d.angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// Piece by piece, unscaled: the solid ones without blending, then the rest blended.
+void Painter::pieces(const StoredPicture& picture, const SDL_FRect& whole) {
+  SDL_Texture* texture = picture.texture.get();
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  for (const bool solid : {true, false}) {
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (const Piece& piece : picture.pieces) {
+      if (piece.solid != solid) continue;
+      const SDL_FRect to{whole.x + static_cast<float>(picture.part.x + piece.rect.x),
+                         whole.y + static_cast<float>(picture.part.y + piece.rect.y),
+                         static_cast<float>(piece.rect.w), static_cast<float>(piece.rect.h)};
+      SDL_RenderCopyF(renderer_, texture, &piece.rect, &to);
+    }
+  }
 }
 
 void Painter::label(const engine::LabelDraw& d, const platform::sdl::Letterbox& box) {

@@ -26,6 +26,7 @@ class Painter {
  private:
   void dim(const platform::sdl::Letterbox& box);
   void sprite(const engine::SpriteDraw& draw, const platform::sdl::Letterbox& box);
+  void pieces(const StoredPicture& picture, const SDL_FRect& whole);
   void label(const engine::LabelDraw& draw, const platform::sdl::Letterbox& box);
   // Smooth sampling, unless `exact_to` (if any) copies the texture pixel for pixel.
   void set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to);

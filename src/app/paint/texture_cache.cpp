@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-
-#include "app/paint/picture_part.hpp"
 
 namespace app::paint {
 
@@ -28,6 +25,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const engine::SpriteCatalogue
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     max_texture_size_ = std::min(info.max_texture_width, info.max_texture_height);
   }
+  cut_ = draws_in_software(renderer_);
 }
 
 void TextureCache::set_scale(double scale) {
@@ -60,9 +58,9 @@ TextureCache::Entry* TextureCache::entry(engine::SpriteId sprite, int& frame) {
   return &frames_of[static_cast<size_t>(frame)];
 }
 
-TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
+const StoredPicture* TextureCache::get(engine::SpriteId sprite, int frame) {
   Entry* found = this->entry(sprite, frame);
-  if (!found) return {};
+  if (!found) return nullptr;
   const auto& info = sprites_.info(sprite);
   Entry& entry = *found;
   const double scale = scale_ > 0 ? scale_ : 1;
@@ -74,7 +72,33 @@ TextureCache::Picture TextureCache::get(engine::SpriteId sprite, int frame) {
     entry.scale = scale;
     ++made_in_frames_;
   }
-  return {entry.texture.get(), entry.opaque, entry.width, entry.height, entry.part};
+  return &entry;
+}
+
+const StoredPicture* TextureCache::mirrored(engine::SpriteId sprite, int frame, int flip) {
+  if (!cut_ || flip < 1 || flip > 3) return nullptr;
+  Entry* found = entry(sprite, frame);
+  if (!found || !found->texture) return nullptr;
+  auto& mirror = found->mirrors[static_cast<size_t>(flip - 1)];
+  if (!mirror) {
+    mirror = std::make_unique<StoredPicture>(mirror_picture(renderer_, *found, flip, cut_));
+  }
+  return mirror->texture ? mirror.get() : nullptr;
+}
+
+size_t TextureCache::bytes() const {
+  const auto of = [](const StoredPicture& p) {
+    return static_cast<size_t>(p.part.w * p.part.h) * 4;
+  };
+  size_t total = 0;
+  for (const auto& frames : entries_) {
+    for (const Entry& entry : frames) {
+      if (!entry.texture) continue;
+      total += of(entry);
+      for (const auto& mirror : entry.mirrors) total += mirror ? of(*mirror) : 0;
+    }
+  }
+  return total;
 }
 
 void TextureCache::want(const std::vector<WantedPicture>& pictures) {
@@ -161,26 +185,16 @@ TextureCache::Entry TextureCache::make(const engine::SpriteInfo& info, int frame
 TextureCache::Entry TextureCache::upload(const engine::SpriteInfo& info, int frame,
                                          PictureMaker::Pixels pixels) {
   if (!pixels.surface) return {};
-  SDL_Surface& picture = *pixels.surface;
   Entry entry;
-  entry.opaque = pixels.opaque;
-  entry.width = picture.w;
-  entry.height = picture.h;
-  entry.part = visible_part(picture);
+  static_cast<StoredPicture&>(entry) =
+      store_picture(renderer_, *pixels.surface, pixels.opaque, cut_);
   if (SDL_RectEmpty(&entry.part)) return entry;  // nothing to show, nothing to draw
-  const platform::sdl::SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(
-      static_cast<Uint8*>(picture.pixels) + static_cast<ptrdiff_t>(entry.part.y) * picture.pitch +
-          static_cast<ptrdiff_t>(entry.part.x) * picture.format->BytesPerPixel,
-      entry.part.w, entry.part.h, picture.format->BitsPerPixel, picture.pitch,
-      picture.format->format));
-  if (part) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
   if (!entry.texture) {
     const auto file = pictures_.file_of(info, frame);
     pictures_.report(
         file, std::string("cannot make a texture of ") + file.string() + ": " + SDL_GetError());
     return {};
   }
-  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   return entry;
 }
 

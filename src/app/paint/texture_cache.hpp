@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/paint/picture_maker.hpp"
+#include "app/paint/stored_picture.hpp"
 #include "app/paint/wanted_picture.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -28,13 +31,11 @@ class TextureCache {
   // A new scale is waiting to settle: the coming frames must be painted for it to take.
   bool settling() const { return pending_frames_ > 0; }
 
-  struct Picture {
-    SDL_Texture* texture = nullptr;  // null for an unknown sprite or a picture showing nothing
-    bool opaque = false;             // no see-through pixel: may be copied without blending
-    int width = 0, height = 0;       // the whole picture as rasterised
-    SDL_Rect part{};                 // what the texture holds of it: all the rest is transparent
-  };
-  Picture get(engine::SpriteId sprite, int frame);
+  // Null only for a sprite the catalogue does not know.
+  const StoredPicture* get(engine::SpriteId sprite, int frame);
+  // The picture mirrored as `flip` asks, where mirroring it while copying is slow (in
+  // software), made on first use; null where it is not.
+  const StoredPicture* mirrored(engine::SpriteId sprite, int frame, int flip);
 
   // The pictures to have ready, most needed first; every other picture is let go. Until the
   // first call every frame of every sprite is wanted.
@@ -45,6 +46,8 @@ class TextureCache {
   bool prepare(const std::function<bool()>& time_left);
   // Pictures held now, at any scale.
   int pictures_held() const;
+  // The bytes of every texture kept, mirrored copies included.
+  size_t bytes() const;
   // Pictures that a frame had to make itself because they were not prepared.
   int made_in_frames() const { return made_in_frames_; }
   // Takes pixels made ahead, at `scale`, for a frame of a sprite (the launch makes the first
@@ -52,12 +55,9 @@ class TextureCache {
   void adopt(engine::SpriteId sprite, int frame, double scale, PictureMaker::Pixels pixels);
 
  private:
-  struct Entry {
-    platform::sdl::TexturePtr texture;
-    bool opaque = false;
-    int width = 0, height = 0;
-    SDL_Rect part{};
-    double scale = 0;  // 0: not made yet
+  struct Entry : StoredPicture {
+    double scale = 0;                                       // 0: not made yet
+    std::array<std::unique_ptr<StoredPicture>, 3> mirrors;  // by flip - 1
   };
 
   Entry make(const engine::SpriteInfo& info, int frame);
@@ -68,6 +68,7 @@ class TextureCache {
   const engine::SpriteCatalogue& sprites_;
   PictureMaker& pictures_;
   int max_texture_size_ = 0;  // 0: no limit
+  bool cut_ = false;          // pictures cut in pieces, for the software renderer
 
   double scale_ = 0;
   double pending_scale_ = 0;  // a new scale waits a few frames, so a window drag redraws once
