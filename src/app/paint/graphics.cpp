@@ -45,6 +45,14 @@ Graphics::Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprite
   for (MadePicture& m : made) textures_.adopt(m.sprite, m.frame, m.scale, std::move(m.pixels));
 }
 
+bool Graphics::prepare(const std::function<bool()>& time_left) {
+  const bool done = textures_.prepare(time_left);
+  // The captions open the face at many sizes, megabytes of glyphs: once the pictures are made
+  // they go (a label opens its size again when it is lettered).
+  if (done && !source_->fonts.empty()) source_->fonts.close_all();
+  return done;
+}
+
 void Graphics::paint_frame(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

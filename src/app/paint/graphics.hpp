@@ -72,7 +72,7 @@ class Graphics {
   // The pictures to have ready, most needed first; the others are let go.
   void want(const std::vector<WantedPicture>& pictures) { textures_.want(pictures); }
   // Readies pictures between frames while time_left() says yes; true once every one is ready.
-  bool prepare(const std::function<bool()>& time_left) { return textures_.prepare(time_left); }
+  bool prepare(const std::function<bool()>& time_left);
   int pictures_held() const { return textures_.pictures_held(); }
   // The bytes of the pictures' textures.
   size_t picture_bytes() const { return textures_.bytes(); }

@@ -18,6 +18,9 @@ class FontCache {
 
   // The face at `pixels` high, drawing outlines `outline` pixels wide (0: plain glyphs).
   TTF_Font* get(int pixels, int outline = 0);
+  // Lets every open face go (each holds its glyphs); the next request opens its size again.
+  void close_all() { fonts_.clear(); }
+  bool empty() const { return fonts_.empty(); }
 
  private:
   std::filesystem::path file_;
