@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/sdl/mix_levels.hpp"
@@ -57,6 +59,43 @@ TEST(MixLevels, AQuietShortSoundIsLiftedButNeverAboveUnity) {
   const double gain = level_gain(click.data(), click.size(), 2, kRate, MixGroup::Effect);
   EXPECT_DOUBLE_EQ(gain, 1.0);
   EXPECT_DOUBLE_EQ(level_gain(nullptr, 0, 2, kRate, MixGroup::Voice), 1.0);
+}
+
+// A music played from its file is measured as it is read, piece by piece: the same gain as the
+// whole of it in memory, for a tone louder in its middle than at its ends.
+TEST(MixLevels, AWavFileReadInPiecesGetsTheGainOfItsWholeSamples) {
+  std::vector<std::int16_t> s = tone(0.05, 0.7);
+  const auto loud = tone(0.6, 0.3);
+  s.insert(s.begin() + 20001, loud.begin(), loud.end());
+  const auto rest = tone(0.1, 0.5);
+  s.insert(s.end(), rest.begin(), rest.end());
+  const auto file = std::filesystem::temp_directory_path() / "trayrush-level-test.wav";
+  {
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = static_cast<std::uint32_t>(s.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(2);  // stereo
+    u32(kRate);
+    u32(kRate * 4);
+    u16(4);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(s.data()), bytes);
+  }
+  for (const MixGroup g : {MixGroup::Music, MixGroup::Voice, MixGroup::Effect}) {
+    const auto from_file = platform::sdl::wav_level_gain(file, g);
+    ASSERT_TRUE(from_file);
+    EXPECT_DOUBLE_EQ(*from_file, level_gain(s.data(), s.size(), 2, kRate, g));
+  }
+  std::filesystem::remove(file);
+  EXPECT_FALSE(platform::sdl::wav_level_gain(file, MixGroup::Music));
 }
 
 }  // namespace

@@ -85,6 +85,25 @@ TEST_F(SdlAudioTest, PausingHoldsEveryVoiceAndThoseStartedMeanwhile) {
   EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
+// A looped music plays from its file as it goes rather than from minutes of samples held.
+TEST_F(SdlAudioTest, ALoopedMusicPlaysFromItsFileAndStops) {
+  audio.reset();
+  audio = platform::sdl::open_audio(dir, log, {{"bg", platform::MixGroup::Music}});
+  audio->play("bg", true);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio->set_paused(true);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  audio->set_paused(false);
+  audio->play("hello", false);  // an effect beside it
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio->stop("bg");
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  audio->play("bg", false);  // once, it is a sound like the others
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
 TEST_F(SdlAudioTest, AMissingSoundIsSaidOnceAndSkipped) {
   audio->play("nothing", false);
   audio->play("nothing", true);

@@ -16,6 +16,8 @@ SdlAudio::~SdlAudio() {
   // Channels still reading a chunk must stop before it is freed.
   Mix_HaltChannel(-1);
   chunks_.clear();
+  Mix_HaltMusic();
+  music_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -32,9 +34,41 @@ Mix_Chunk* SdlAudio::chunk(const std::string& stem) {
   return chunks_.emplace(stem, std::move(loaded)).first->second.get();
 }
 
-void SdlAudio::level(const std::string& stem, Mix_Chunk& chunk) const {
+MixGroup SdlAudio::group_of(const std::string& stem) const {
   const auto it = groups_.find(stem);
-  const MixGroup group = it == groups_.end() ? MixGroup::Effect : it->second;
+  return it == groups_.end() ? MixGroup::Effect : it->second;
+}
+
+bool SdlAudio::streams(const std::string& stem, bool loop) const {
+#ifdef __EMSCRIPTEN__
+  (void)stem;
+  (void)loop;
+  return false;  // its compressed sounds are small, and leveled as they load
+#else
+  return loop && group_of(stem) == MixGroup::Music;
+#endif
+}
+
+void SdlAudio::play_streamed(const std::string& stem) {
+  const auto file = sound_dir_ / (stem + kSoundExtension);
+  if (stem != music_stem_ || !music_) {
+    Mix_HaltMusic();
+    music_.reset(Mix_LoadMUS(file.string().c_str()));
+    music_stem_ = stem;
+    if (!music_) {
+      log_.line("cannot load sound " + file.string() + " (" + Mix_GetError() +
+                "): it stays silent");
+      return;
+    }
+    const double gain = wav_level_gain(file, MixGroup::Music).value_or(1);
+    Mix_VolumeMusic(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  }
+  if (Mix_PlayMusic(music_.get(), -1) != 0) return;
+  if (paused_) Mix_PauseMusic();
+}
+
+void SdlAudio::level(const std::string& stem, Mix_Chunk& chunk) const {
+  const MixGroup group = group_of(stem);
   int rate = 0, channels = 0;
   Uint16 format = 0;
   if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return;
@@ -44,6 +78,7 @@ void SdlAudio::level(const std::string& stem, Mix_Chunk& chunk) const {
 }
 
 void SdlAudio::play(const std::string& stem, bool loop) {
+  if (streams(stem, loop)) return play_streamed(stem);
   Mix_Chunk* sound = chunk(stem);
   if (!sound) return;
   const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
@@ -57,6 +92,11 @@ void SdlAudio::play(const std::string& stem, bool loop) {
 }
 
 void SdlAudio::stop(const std::string& stem) {
+  if (stem == music_stem_ && music_) {
+    Mix_HaltMusic();
+    music_.reset();
+    music_stem_.clear();
+  }
   const auto it = chunks_.find(stem);
   if (it == chunks_.end() || !it->second) return;
   const int channels = Mix_AllocateChannels(-1);
@@ -75,8 +115,10 @@ void SdlAudio::set_paused(bool paused) {
   paused_ = paused;
   if (paused) {
     Mix_Pause(-1);
+    Mix_PauseMusic();
   } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
   }
 }
 

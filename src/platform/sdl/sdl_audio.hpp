@@ -42,11 +42,17 @@ class SdlAudio final : public Audio {
   Mix_Chunk* chunk(const std::string& stem);
   // Sets a freshly loaded sound's volume for its group (a sound of no group counts as an effect).
   void level(const std::string& stem, Mix_Chunk& chunk) const;
+  MixGroup group_of(const std::string& stem) const;
+  // A looped music is minutes of samples: it plays from its file as it goes, one at a time.
+  bool streams(const std::string& stem, bool loop) const;
+  void play_streamed(const std::string& stem);
 
   std::filesystem::path sound_dir_;
   Log& log_;
   MixGroups groups_;
   std::unordered_map<std::string, ChunkPtr> chunks_;  // a null entry: tried and failed
+  MusicPtr music_;
+  std::string music_stem_;
   bool paused_ = false;
   bool said_busy_ = false;
 };
