@@ -1,6 +1,10 @@
 // The game in a window: real time, real input, real sound.
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -192,6 +196,16 @@ class GameWindow {
   bool damaged_ = true;
 };
 
+// Pictures and sounds are made and let go by the megabyte as the scenes change. Blocks this large
+// go straight back to the system when freed; glibc would otherwise raise the bar as they come and
+// keep them in a heap that seldom shrinks.
+void keep_large_blocks_apart() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 64 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 // A game booted, with what its first frame shows made ahead.
 struct StartedGame {
   std::unique_ptr<Session> session;
@@ -221,6 +235,7 @@ double first_frame_scale(SDL_Window* window) {
 }  // namespace
 
 int play_in_window(const Options& options) {
+  keep_large_blocks_apart();
   std::string error;
   const auto video = sdl::VideoSystem::start(error, true);
   if (!video) {
