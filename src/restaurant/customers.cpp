@@ -232,6 +232,7 @@ void register_customer_kinds(engine::KindRegistry& kinds) {
     const CustomerTableRow& r = row(t);
     const auto customer = kinds.add_member<Customer>(std::string(r.customer), "personaje0", 100, t);
     std::vector<std::string> looks;
+    looks.reserve(static_cast<size_t>(kCharacters));
     for (int im = 0; im < kCharacters; ++im) looks.push_back("personaje" + std::to_string(im));
     kinds.shows(customer, std::move(looks));
     // What serving it brings: the money or the angry face, and the points either way.
