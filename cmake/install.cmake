@@ -51,14 +51,15 @@ add_custom_command(OUTPUT "${shot}"
   COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
           $<TARGET_FILE:trayrush> --script "${shot_script}" --seed 1 --day 1
           --data-dir "${out}/shot_save" --services off > "${out}/screenshot.log" 2>&1
-  DEPENDS trayrush trayrush_window_module sound_assets "${shot_script}" ${art} "${CMAKE_SOURCE_DIR}/assets/sprites/captions.def"
+  DEPENDS trayrush trayrush_window_module trayrush_audio_module sound_assets "${shot_script}" ${art} "${CMAKE_SOURCE_DIR}/assets/sprites/captions.def"
   COMMENT "Taking the store screenshot with the game's shot command")
 list(APPEND made "${shot}")
 
 add_custom_target(desktop_files ALL DEPENDS ${made})
 
 install(TARGETS trayrush RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(TARGETS trayrush_window_module LIBRARY DESTINATION "${TRAYRUSH_MODULE_DIR}")
+install(TARGETS trayrush_window_module trayrush_audio_module
+  LIBRARY DESTINATION "${TRAYRUSH_MODULE_DIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/sprites/" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/sprites"
   FILES_MATCHING PATTERN "*.svg" PATTERN "captions.def")
 install(DIRECTORY "${CMAKE_BINARY_DIR}/sounds/" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/sounds"

@@ -23,11 +23,11 @@
 #include "app/press_event.hpp"
 #include "app/scene_pictures.hpp"
 #include "app/window_setup.hpp"
+#include "app/window_sound.hpp"
 #include "audio/sounds.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
 #include "platform/sdl/frame_wait.hpp"
-#include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_system.hpp"
 
@@ -253,9 +253,8 @@ int play_in_window(const Options& options) {
   SDL_SetWindowMinimumSize(window.get(), kSceneWidth / 2, kSceneHeight / 2);
 
   const auto roots = data_roots();
-  LateAudio audio([dir = sound_dir(roots, log), &log] {
-    return sdl::open_audio(dir, log, audio::mix_groups());
-  });
+  LateAudio audio(
+      [dir = sound_dir(roots, log), &log] { return open_sound(dir, log, audio::mix_groups()); });
   sdl::SdlDevice device;
   LateDevice early_device;
   // The game starts and readies its first frame's pictures while SDL makes the renderer, the

@@ -7,10 +7,10 @@
 #include "app/paint/graphics.hpp"
 #include "app/script.hpp"
 #include "app/window_setup.hpp"
+#include "app/window_sound.hpp"
 #include "audio/sounds.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/screenshot.hpp"
-#include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_system.hpp"
 
 namespace app {
@@ -54,7 +54,7 @@ int run_window_script(const Options& options) {
   }
 
   const auto roots = data_roots();
-  const auto audio = sdl::open_audio(sound_dir(roots, log), log, audio::mix_groups());
+  const auto audio = open_sound(sound_dir(roots, log), log, audio::mix_groups());
   // A scripted run never opens a browser at the store page.
   platform::headless::QuietDevice device;
   Session session(settings_from(options), audio.get(), &device, &log);

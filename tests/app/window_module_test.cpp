@@ -17,6 +17,7 @@ using testing_support::ProgramSetup;
 using testing_support::run_program;
 
 constexpr const char* kModuleName = "trayrush-window.so";
+constexpr const char* kSoundModuleName = "trayrush-audio.so";
 
 std::vector<std::string> script_run(const fs::path& program, const fs::path& data, bool headless) {
   std::vector<std::string> args{program.string(), "--script", "-", "--data-dir", data.string()};
@@ -34,7 +35,8 @@ TEST(WindowModule, AHeadlessRunLoadsNoneOfTheWindowLibraries) {
   EXPECT_NE(run.out.find("\"step\":3"), std::string::npos);
   ASSERT_NE(run.err.find("libstdc++"), std::string::npos) << "the loader said nothing:\n"
                                                           << run.err;
-  for (const char* library : {"libSDL2", "trayrush-window", "libfreetype", "libfontconfig"}) {
+  for (const char* library :
+       {"libSDL2", "trayrush-window", "trayrush-audio", "libfreetype", "libfontconfig"}) {
     EXPECT_EQ(run.err.find(library), std::string::npos) << library << " was loaded";
   }
 }
@@ -92,6 +94,40 @@ TEST_F(ProgramWithoutModule, ReportsAModuleThatCannotLoad) {
   const ProgramRun run = run_program(script_run(program, data, false), setup);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cannot load the window part of the game"), std::string::npos) << run.err;
+}
+
+// The window module beside the program, without the sound module.
+TEST_F(ProgramWithoutModule, PlaysSilentWithoutItsSoundPart) {
+  const fs::path built = fs::path(TRAYRUSH_BINARY).parent_path();
+  fs::copy_file(built / kModuleName, dir.path() / "bin" / kModuleName);
+  ASSERT_TRUE(fs::exists(built / kSoundModuleName));
+  ProgramSetup setup;
+  setup.input = "step 2\ndump\nquit\n";
+  setup.env["SDL_VIDEODRIVER"] = "offscreen";
+  setup.env["SDL_AUDIODRIVER"] = "dummy";
+  setup.env["LD_LIBRARY_PATH"] = built.string();  // not a place the game looks for its parts
+  const ProgramRun run = run_program(script_run(program, data, false), setup);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"step\":2"), std::string::npos);
+  EXPECT_NE(run.err.find("the sound part of the game is missing"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find((dir.path() / "bin" / kSoundModuleName).string()), std::string::npos)
+      << run.err;
+}
+
+TEST(WindowModule, AScriptWithPicturesOpensTheSoundDeviceThroughItsModule) {
+  testing_support::TempDir data;
+  ProgramSetup setup;
+  setup.input = "step 2\nquit\n";
+  setup.env["SDL_VIDEODRIVER"] = "offscreen";
+  setup.env["SDL_AUDIODRIVER"] = "dummy";
+  setup.env["LD_DEBUG"] = "libs";
+  const ProgramRun run = run_program(script_run(TRAYRUSH_BINARY, data.path(), false), setup);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(std::string("calling init: ") +
+                         (fs::path(TRAYRUSH_BINARY).parent_path() / kSoundModuleName).string()),
+            std::string::npos);
+  EXPECT_EQ(run.err.find("no sound"), std::string::npos);
+  EXPECT_EQ(run.err.find("no audio device"), std::string::npos);
 }
 
 }  // namespace
