@@ -12,10 +12,14 @@ namespace {
 
 constexpr double kReach = 2.2;  // the soft picture's radius over the spark's radius
 constexpr int kSparkTexture = 96;
+// Halo too faint to add more than a level or two of brightness is left out of the sparks made to
+// size: their copy then covers a quarter less.
+constexpr int kFaintest = 3;
 
 // A white square picture whose alpha at each point is `coverage` of its distance from the centre,
-// in radii.
-platform::sdl::SurfacePtr make_round(int size, const std::function<double(double)>& coverage) {
+// in radii; below `faintest` (of 255) it is none.
+platform::sdl::SurfacePtr make_round(int size, const std::function<double(double)>& coverage,
+                                     int faintest) {
   platform::sdl::SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
@@ -27,8 +31,8 @@ platform::sdl::SurfacePtr make_round(int size, const std::function<double(double
     for (int x = 0; x < size; ++x) {
       const double d = std::hypot(x + 0.5 - half, y + 0.5 - half) / half;
       const double a = std::clamp(coverage(d), 0.0, 1.0);
-      row[x] =
-          SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(std::lround(a * 255)));
+      const auto level = static_cast<Uint8>(std::lround(a * 255));
+      row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, level < faintest ? 0 : level);
     }
   }
   SDL_UnlockSurface(surface.get());
@@ -45,7 +49,7 @@ double spark_coverage(double d) {
 }  // namespace
 
 ParticleBrush::ParticleBrush(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (auto surface = make_round(kSparkTexture, spark_coverage)) {
+  if (auto surface = make_round(kSparkTexture, spark_coverage, 0)) {
     large_.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     large_.part = {0, 0, kSparkTexture, kSparkTexture};
   }
@@ -61,7 +65,7 @@ const ParticleBrush::Spark& ParticleBrush::spark_of(int size) {
   Spark& spark = sized_[static_cast<size_t>(size)];
   if (spark.made) return spark;
   spark.made = true;
-  auto surface = make_round(size, spark_coverage);
+  auto surface = make_round(size, spark_coverage, kFaintest);
   if (!surface) return spark;
   spark.part = visible_part(*surface);
   if (SDL_RectEmpty(&spark.part)) return spark;
