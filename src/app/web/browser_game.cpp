@@ -47,6 +47,7 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
   session_.boot();
+  ready_.emplace(session_.world());
   last_ = SDL_GetPerformanceCounter();
   web::tell_page("ready");
 }
@@ -70,6 +71,8 @@ bool BrowserGame::frame() {
     end();
     return false;
   }
+  // Only what this scene and the one coming can show is readied; the rest is let go.
+  if (ready_->update(world)) graphics_.want(ready_->wanted());
   graphics_.paint_frame(world.draw(), letterbox());
   SDL_RenderPresent(renderer_);
   // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new

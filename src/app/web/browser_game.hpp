@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/paint/graphics.hpp"
+#include "app/scene_pictures.hpp"
 #include "app/script_console.hpp"
 #include "app/session.hpp"
 #include "app/web_options.hpp"
@@ -52,6 +54,7 @@ class BrowserGame {
   platform::headless::QuietDevice quiet_device_;
   Session session_;
   paint::Graphics graphics_;
+  std::optional<ReadyPlan> ready_;  // once the boot has made the sprite fonts
   ScriptConsole console_;
   platform::sdl::FixedStepClock clock_;
   Uint64 last_ = 0;
