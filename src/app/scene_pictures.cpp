@@ -24,7 +24,7 @@ class Gatherer {
     for (const auto& dresser : world_.dressers()) {
       for (const auto& dressed : dresser->pictures()) {
         if (in_cast_[static_cast<size_t>(kind_named(dressed.kind, scene.name))])
-          add_sprite(dressed.sprite);
+          add_sprite(dressed.sprite, {}, true);
       }
     }
     return std::move(pictures_);
@@ -45,7 +45,7 @@ class Gatherer {
     if (!info.sprite.empty()) add_sprite(sprite_named(info.sprite, name), info.one_frame);
     for (const auto& sprite : info.shows) add_sprite(sprite_named(sprite, name));
     if (info.handlers.draw_end) {
-      for (const auto& font : world_.fonts()) add_sprite(font.strip);
+      for (const auto& font : world_.fonts()) add_sprite(font.strip, {}, true);
     }
     for (const auto& made : info.makes) add_kind(made, scene);
   }
@@ -58,12 +58,14 @@ class Gatherer {
   }
 
   // One kind picking one frame keeps the others out; any other use of the sprite brings them.
-  void add_sprite(engine::SpriteId id, const std::function<int(const engine::World&)>& one = {}) {
+  void add_sprite(engine::SpriteId id, const std::function<int(const engine::World&)>& one = {},
+                  bool above = false) {
     if (id == engine::kNoSprite) return;
     size_t& at = at_[static_cast<size_t>(id)];
+    if (at != kNotShown && above) pictures_[at].above = true;
     if (at == kNotShown) {
       at = pictures_.size();
-      pictures_.push_back({id, {}});
+      pictures_.push_back({id, {}, above});
       if (one) pictures_.back().one_frame.push_back(one);
       every_.push_back(!one);
       return;
@@ -100,11 +102,12 @@ std::vector<engine::SpriteId> ScenePictures::sprites(int scene) const {
   return out;
 }
 
-std::vector<paint::WantedPicture> ScenePictures::pictures(int scene,
-                                                          const engine::World& world) const {
+std::vector<paint::WantedPicture> ScenePictures::pictures(int scene, const engine::World& world,
+                                                          bool worn) const {
   std::vector<paint::WantedPicture> out;
   if (scene < 0 || static_cast<size_t>(scene) >= by_scene_.size()) return out;
   for (const Shown& s : by_scene_[static_cast<size_t>(scene)]) {
+    if (!worn && !s.above) continue;
     if (s.one_frame.empty()) out.push_back({s.sprite});
     for (const auto& frame_of : s.one_frame) out.push_back({s.sprite, frame_of(world)});
   }
@@ -112,7 +115,7 @@ std::vector<paint::WantedPicture> ScenePictures::pictures(int scene,
 }
 
 ScenesShown scenes_shown(const engine::World& world) {
-  return {world.scene_index(), core::scene_coming(world)};
+  return {world.scene_index(), core::scene_coming(world), core::scene_hidden(world)};
 }
 
 bool ReadyPlan::update(const engine::World& world) {
@@ -121,7 +124,18 @@ bool ReadyPlan::update(const engine::World& world) {
   // A scene that has just started, even the same one again behind the curtain: its objects
   // picked their frames from the world as it is now.
   const bool started = now.scene != shown_.scene || (shown_.coming >= 0 && now.coming < 0);
-  if (started) current_ = pictures_.pictures(now.scene, world);
+  if (started) started_ = pictures_.pictures(now.scene, world);
+  if (now.hidden) {
+    // Only its letters and dressings still show, as they were.
+    current_.clear();
+    for (const auto& w : pictures_.pictures(now.scene, world, false)) {
+      for (const auto& s : started_) {
+        if (s.sprite == w.sprite) current_.push_back(s);
+      }
+    }
+  } else {
+    current_ = started_;
+  }
   if (started || now.coming != shown_.coming) {
     coming_ = now.coming >= 0 ? pictures_.pictures(now.coming, world) : decltype(coming_){};
   }

@@ -21,13 +21,17 @@ class ScenePictures {
 
   // Every sprite the scene can show some frame of.
   std::vector<engine::SpriteId> sprites(int scene) const;
-  // What the scene can show when it starts in the world as it stands.
-  std::vector<paint::WantedPicture> pictures(int scene, const engine::World& world) const;
+  // What the scene can show when it starts in the world as it stands; with `worn` false, only
+  // what is drawn above the objects (the sprite fonts' letters, the dressings), which a curtain
+  // over the objects does not hide.
+  std::vector<paint::WantedPicture> pictures(int scene, const engine::World& world,
+                                             bool worn = true) const;
 
   struct Shown {
     engine::SpriteId sprite;
     // The kinds that show one frame of it, each picking its own; none when every frame shows.
     std::vector<std::function<int(const engine::World&)>> one_frame;
+    bool above = false;  // a letter or a dressing
   };
 
  private:
@@ -38,12 +42,14 @@ class ScenePictures {
 struct ScenesShown {
   int scene = -1;
   int coming = -1;
+  bool hidden = false;  // behind the closing curtain
   bool operator==(const ScenesShown&) const = default;
 };
 ScenesShown scenes_shown(const engine::World& world);
 
 // What the window keeps ready as the world moves on: the current scene's pictures as they were
-// when it started, then those of the scene behind a closing curtain as it will start.
+// when it started, then those of the scene behind a closing curtain as it will start. Once the
+// curtain is down the current scene keeps only what shows above it.
 class ReadyPlan {
  public:
   explicit ReadyPlan(const engine::World& world) : pictures_(world) {}
@@ -57,7 +63,7 @@ class ReadyPlan {
  private:
   ScenePictures pictures_;
   ScenesShown shown_;
-  std::vector<paint::WantedPicture> current_, coming_, wanted_;
+  std::vector<paint::WantedPicture> started_, current_, coming_, wanted_;
 };
 
 }  // namespace app

@@ -19,6 +19,12 @@ int scene_coming(const engine::World& world) {
   return -1;
 }
 
+bool scene_hidden(const engine::World& world) {
+  const engine::Object* curtain = world.first("fade_in");
+  return curtain && curtain->visible && curtain->y >= 0 && curtain->x == 0 &&
+         !world.overlay().has_value();
+}
+
 void register_scene_flow_kinds(engine::KindRegistry& kinds) {
   kinds.add<ClosingCurtain>("fade_in", "cortina", kCurtainDepth);
   kinds.add<OpeningCurtain>("fade_out", "cortina", kCurtainDepth);

@@ -26,8 +26,15 @@ class ScenePicturesTest : public ::testing::Test {
   void check(engine::World& world) {
     if (!ready_) ready_.emplace(world);
     ready_->update(world);
-    const auto& ready = ready_->current();
-    const engine::DrawList list = world.draw();
+    const auto& ready = ready_->wanted();
+    engine::DrawList list = world.draw();
+    if (core::scene_hidden(world)) {
+      // The painter starts at the curtain, which hides the objects under it.
+      const auto curtain = world.sprites().find("cortina");
+      const auto at = std::find_if(list.sprites.rbegin(), list.sprites.rend(),
+                                   [&](const auto& d) { return d.sprite == curtain; });
+      if (at != list.sprites.rend()) list.sprites.erase(list.sprites.begin(), at.base() - 1);
+    }
     for (const auto* part : {&list.sprites, &list.texts, &list.top, &list.overlay_sprites}) {
       for (const auto& d : *part) {
         if (d.sprite == engine::kNoSprite) continue;

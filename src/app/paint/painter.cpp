@@ -22,7 +22,10 @@ void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox
     out.clear();
     for (const auto& d : draws) out.push_back(plan(d, box));
   };
-  plan_all(list.sprites, sprites_planned_);
+  // Nothing under the topmost picture that covers the scene shows (the closing curtain).
+  sprites_planned_.clear();
+  for (size_t i = first_shown(list, box); i < list.sprites.size(); ++i)
+    sprites_planned_.push_back(plan(list.sprites[i], box));
   plan_all(list.texts, texts_planned_);
   plan_all(list.top, top_planned_);
   plan_all(list.overlay_sprites, overlay_planned_);
@@ -45,18 +48,30 @@ void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox
 }
 
 bool Painter::covers_scene(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
-  if (list.sprites.empty()) return false;
-  const auto& d = list.sprites.front();
-  if (d.alpha < 1 || d.angle != 0 || d.xscale < 1 || d.yscale < 1 || d.color != 0xFFFFFF) {
+  return !list.sprites.empty() && covers(list.sprites[first_shown(list, box)], box);
+}
+
+size_t Painter::first_shown(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
+  for (size_t i = list.sprites.size(); i-- > 1;) {
+    if (covers(list.sprites[i], box)) return i;
+  }
+  return 0;
+}
+
+bool Painter::covers(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
+  if (d.sprite == engine::kNoSprite || d.alpha < 1 || d.angle != 0 || d.xscale < 1 ||
+      d.yscale < 1 || d.color != 0xFFFFFF) {
     return false;
   }
-  const StoredPicture* picture = textures_.get(d.sprite, d.frame);
-  if (!picture || !picture->opaque) return false;
   const auto& info = sprites_.info(d.sprite);
   const double left = d.x - info.origin_x * d.xscale;
   const double top = d.y - info.origin_y * d.yscale;
-  return left <= 0 && top <= 0 && left + info.width * d.xscale >= box.width / box.scale &&
-         top + info.height * d.yscale >= box.height / box.scale;
+  if (left > 0 || top > 0 || left + info.width * d.xscale < box.width / box.scale ||
+      top + info.height * d.yscale < box.height / box.scale) {
+    return false;
+  }
+  const StoredPicture* picture = textures_.get(d.sprite, d.frame);
+  return picture && picture->opaque;
 }
 
 // A platform screen sits over a darkened game, so it reads as a dialog rather than a sprite.

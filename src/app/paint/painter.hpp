@@ -25,8 +25,12 @@ class Painter {
   // Whether the list starts with an opaque picture over the whole scene, so that nothing under
   // it needs clearing.
   bool covers_scene(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+  // The first of the list's sprites that shows: the topmost that covers the scene, as nothing
+  // under it can (the closing curtain), or the first.
+  size_t first_shown(const engine::DrawList& list, const platform::sdl::Letterbox& box);
 
  private:
+  bool covers(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box);
   void dim(const platform::sdl::Letterbox& box);
   // One sprite as it is to be copied.
   struct Copy {
