@@ -1,7 +1,6 @@
 #include "app/paint/painter.hpp"
 
 #include "app/paint/picture_part.hpp"
-#include "app/paint/uncovered.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,31 +17,14 @@ Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
 
 void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
   textures_.set_scale(box.scale);
-  const auto plan_all = [&](const std::vector<engine::SpriteDraw>& draws, std::vector<Copy>& out) {
-    out.clear();
-    for (const auto& d : draws) out.push_back(plan(d, box));
-  };
   // Nothing under the topmost picture that covers the scene shows (the closing curtain).
-  sprites_planned_.clear();
   for (size_t i = first_shown(list, box); i < list.sprites.size(); ++i)
-    sprites_planned_.push_back(plan(list.sprites[i], box));
-  plan_all(list.texts, texts_planned_);
-  plan_all(list.top, top_planned_);
-  plan_all(list.overlay_sprites, overlay_planned_);
-  size_t first = 0;
-  if (textures_.cuts() && !sprites_planned_.empty() && covers_scene(list, box)) {
-    const Copy& c = sprites_planned_.front();
-    if (c.picture && c.made_size && c.flip == 0) {
-      background(c, {&sprites_planned_, &texts_planned_, &top_planned_, &overlay_planned_});
-      first = 1;
-    }
-  }
-  for (size_t i = first; i < sprites_planned_.size(); ++i) copy(sprites_planned_[i]);
-  for (const auto& c : texts_planned_) copy(c);
+    sprite(list.sprites[i], box);
+  for (const auto& d : list.texts) sprite(d, box);
   for (const auto& d : list.particles) sparks_.paint(d, box);
-  for (const auto& c : top_planned_) copy(c);
+  for (const auto& d : list.top) sprite(d, box);
   if (!list.overlay_sprites.empty()) dim(box);
-  for (const auto& c : overlay_planned_) copy(c);
+  for (const auto& d : list.overlay_sprites) sprite(d, box);
   for (const auto& d : list.overlay_labels) label(d, box);
   labels_.end_frame();
 }
@@ -103,12 +85,12 @@ void Painter::set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to) {
   SDL_SetTextureScaleMode(texture, wanted);
 }
 
-Painter::Copy Painter::plan(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
-  Copy c;
-  c.alpha = std::clamp(d.alpha, 0.0, 1.0);
-  if (c.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return c;
+void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
+  const double alpha = std::clamp(d.alpha, 0.0, 1.0);
+  if (alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
   const StoredPicture* picture = textures_.get(d.sprite, d.frame);
-  if (!picture || !picture->texture) return c;
+  if (!picture || !picture->texture) return;
+  SDL_Texture* texture = picture->texture.get();
   const auto& info = sprites_.info(d.sprite);
   // A mirrored picture is flipped within its rectangle, so its origin moves to the far side.
   const bool flip_x = d.xscale < 0;
@@ -117,52 +99,41 @@ Painter::Copy Painter::plan(const engine::SpriteDraw& d, const platform::sdl::Le
   const double sy = std::fabs(d.yscale) * box.scale;
   const double origin_x = (flip_x ? info.width - info.origin_x : info.origin_x) * sx;
   const double origin_y = (flip_y ? info.height - info.origin_y : info.origin_y) * sy;
-  c.origin = {static_cast<float>(origin_x), static_cast<float>(origin_y)};
-  c.whole = {static_cast<float>(box.to_output_x(d.x) - origin_x),
-             static_cast<float>(box.to_output_y(d.y) - origin_y),
-             static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
+  SDL_FRect whole{static_cast<float>(box.to_output_x(d.x) - origin_x),
+                  static_cast<float>(box.to_output_y(d.y) - origin_y),
+                  static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
   // Within half a pixel of the size it was made at, a picture is copied at that size: scaling
   // costs the software renderer a scratch picture and a second pass.
-  c.made_size = std::fabs(c.whole.w - static_cast<float>(picture->width)) < 0.5f &&
-                std::fabs(c.whole.h - static_cast<float>(picture->height)) < 0.5f;
-  if (c.made_size) {
-    c.whole.w = static_cast<float>(picture->width);
-    c.whole.h = static_cast<float>(picture->height);
+  const bool made_size = std::fabs(whole.w - static_cast<float>(picture->width)) < 0.5f &&
+                         std::fabs(whole.h - static_cast<float>(picture->height)) < 0.5f;
+  if (made_size) {
+    whole.w = static_cast<float>(picture->width);
+    whole.h = static_cast<float>(picture->height);
   }
-  c.flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-  c.angle = d.angle;
-  c.color = d.color;
+  int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
   // Turned as well, the renderer's own order of mirroring and turning is kept.
-  if (c.flip != 0 && d.angle == 0) {
-    if (const StoredPicture* mirror = textures_.mirrored(d.sprite, d.frame, c.flip)) {
+  if (flip != 0 && d.angle == 0) {
+    if (const StoredPicture* mirror = textures_.mirrored(d.sprite, d.frame, flip)) {
       // Drawn as it is into the same rectangle.
       picture = mirror;
-      c.flip = 0;
+      texture = picture->texture.get();
+      flip = 0;
     }
   }
-  c.picture = picture;
-  c.by_pieces = c.angle == 0 && c.flip == 0 && c.made_size && c.alpha >= 1 && c.color == 0xFFFFFF &&
-                !picture->pieces.empty();
-  return c;
-}
-
-void Painter::copy(const Copy& c) {
-  const StoredPicture* picture = c.picture;
-  if (!picture) return;
-  if (c.by_pieces) {
-    pieces(*picture, c.whole);
+  const bool plain = d.angle == 0 && flip == 0;
+  if (plain && made_size && alpha >= 1 && d.color == 0xFFFFFF && !picture->pieces.empty()) {
+    pieces(*picture, whole);
     return;
   }
-  SDL_Texture* texture = picture->texture.get();
-  const auto [to, centre] =
-      place_part(c.whole, c.origin, picture->width, picture->height, picture->part,
-                 c.flip & SDL_FLIP_HORIZONTAL, c.flip & SDL_FLIP_VERTICAL);
-  SDL_SetTextureColorMod(texture, static_cast<Uint8>(c.color >> 16),
-                         static_cast<Uint8>(c.color >> 8), static_cast<Uint8>(c.color));
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(c.alpha * 255)));
-  const bool blend = !picture->opaque || c.alpha < 1;
+  const auto [to, centre] = place_part(
+      whole, {static_cast<float>(origin_x), static_cast<float>(origin_y)}, picture->width,
+      picture->height, picture->part, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(d.color >> 16),
+                         static_cast<Uint8>(d.color >> 8), static_cast<Uint8>(d.color));
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
+  const bool blend = !picture->opaque || alpha < 1;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  if (c.angle == 0 && c.flip == 0) {
+  if (plain) {
     // The plain copy: the software renderer's turning path works through a scratch surface.
     set_sampling(texture, &to);
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
@@ -170,51 +141,8 @@ void Painter::copy(const Copy& c) {
   }
   set_sampling(texture, nullptr);
   // The game turns counterclockwise; SDL turns clockwise.
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -c.angle, &centre,
-                    static_cast<SDL_RendererFlip>(c.flip));
-}
-
-void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
-  copy(plan(d, box));
-}
-
-// The opaque background only where no solid piece drawn later covers it: the software renderer
-// would copy those pixels only for them to be copied over.
-void Painter::background(const Copy& c, const std::vector<const std::vector<Copy>*>& later) {
-  covers_.clear();
-  for (const auto* copies : later) {
-    for (const Copy& above : *copies) {
-      if (!above.by_pieces) continue;
-      const StoredPicture& p = *above.picture;
-      for (const Piece& piece : p.pieces) {
-        if (!piece.solid || piece.rect.w * piece.rect.h < kLeastCover) continue;
-        // Where the renderer puts the piece: it drops the fractions of the place it is given.
-        const SDL_FRect to = piece_place(p, piece, above.whole);
-        covers_.push_back(
-            {static_cast<int>(to.x), static_cast<int>(to.y), piece.rect.w, piece.rect.h});
-      }
-    }
-  }
-  const StoredPicture& p = *c.picture;
-  SDL_Texture* texture = p.texture.get();
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  const SDL_FRect whole = piece_place(p, {{0, 0, p.part.w, p.part.h}, true}, c.whole);
-  const SDL_Rect at{static_cast<int>(whole.x), static_cast<int>(whole.y), p.part.w, p.part.h};
-  for (const SDL_Rect& r : uncovered(at, covers_)) {
-    const SDL_Rect from{r.x - at.x, r.y - at.y, r.w, r.h};
-    const SDL_FRect to{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                       static_cast<float>(r.h)};
-    SDL_RenderCopyF(renderer_, texture, &from, &to);
-  }
-}
-
-SDL_FRect Painter::piece_place(const StoredPicture& picture, const Piece& piece,
-                               const SDL_FRect& whole) {
-  return {whole.x + static_cast<float>(picture.part.x + piece.rect.x),
-          whole.y + static_cast<float>(picture.part.y + piece.rect.y),
-          static_cast<float>(piece.rect.w), static_cast<float>(piece.rect.h)};
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -d.angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 // Piece by piece, unscaled: the solid ones without blending, then the rest blended.
@@ -226,7 +154,9 @@ void Painter::pieces(const StoredPicture& picture, const SDL_FRect& whole) {
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (const Piece& piece : picture.pieces) {
       if (piece.solid != solid) continue;
-      const SDL_FRect to = piece_place(picture, piece, whole);
+      const SDL_FRect to{whole.x + static_cast<float>(picture.part.x + piece.rect.x),
+                         whole.y + static_cast<float>(picture.part.y + piece.rect.y),
+                         static_cast<float>(piece.rect.w), static_cast<float>(piece.rect.h)};
       SDL_RenderCopyF(renderer_, texture, &piece.rect, &to);
     }
   }

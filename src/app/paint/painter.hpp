@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "app/paint/label_cache.hpp"
 #include "app/paint/particle_brush.hpp"
 #include "app/paint/texture_cache.hpp"
@@ -32,27 +29,8 @@ class Painter {
  private:
   bool covers(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box);
   void dim(const platform::sdl::Letterbox& box);
-  // One sprite as it is to be copied.
-  struct Copy {
-    const StoredPicture* picture = nullptr;  // null: nothing to copy
-    SDL_FRect whole{};                       // the whole picture's place
-    SDL_FPoint origin{};                     // its turning centre, in `whole`
-    int flip = 0;
-    double angle = 0, alpha = 1;
-    std::uint32_t color = 0xFFFFFF;
-    bool made_size = false;  // copied at the size it was made at
-    bool by_pieces = false;
-  };
-  // Solid pieces smaller than this (pixels) are not worth cutting out of the background.
-  static constexpr int kLeastCover = 256;
-
-  Copy plan(const engine::SpriteDraw& draw, const platform::sdl::Letterbox& box);
-  void copy(const Copy& c);
   void sprite(const engine::SpriteDraw& draw, const platform::sdl::Letterbox& box);
-  void background(const Copy& c, const std::vector<const std::vector<Copy>*>& later);
   void pieces(const StoredPicture& picture, const SDL_FRect& whole);
-  static SDL_FRect piece_place(const StoredPicture& picture, const Piece& piece,
-                               const SDL_FRect& whole);
   void label(const engine::LabelDraw& draw, const platform::sdl::Letterbox& box);
   // Smooth sampling, unless `exact_to` (if any) copies the texture pixel for pixel.
   void set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to);
@@ -62,9 +40,6 @@ class Painter {
   TextureCache& textures_;
   LabelCache& labels_;
   ParticleBrush& sparks_;
-  // Kept from frame to frame so that planning allocates nothing.
-  std::vector<Copy> sprites_planned_, texts_planned_, top_planned_, overlay_planned_;
-  std::vector<SDL_Rect> covers_;
 };
 
 }  // namespace app::paint

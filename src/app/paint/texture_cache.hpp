@@ -46,8 +46,6 @@ class TextureCache {
   bool prepare(const std::function<bool()>& time_left);
   // Pictures held now, at any scale.
   int pictures_held() const;
-  // Whether pictures are cut in pieces (for the software renderer).
-  bool cuts() const { return cut_; }
   // The bytes of every texture kept, mirrored copies included.
   size_t bytes() const;
   // Pictures that a frame had to make itself because they were not prepared.
