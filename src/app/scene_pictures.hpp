@@ -59,6 +59,8 @@ class ReadyPlan {
   // The current scene's own share of it.
   const std::vector<paint::WantedPicture>& current() const { return current_; }
   const ScenePictures& pictures() const { return pictures_; }
+  // A scene is coming and the current one still shows.
+  bool behind_closing_curtain() const { return shown_.coming >= 0 && !shown_.hidden; }
 
  private:
   ScenePictures pictures_;

@@ -104,8 +104,10 @@ class GameWindow {
       // slower than the steps its own pace keeps the loop from drawing frames nobody sees.
       const Uint64 frame = frequency / static_cast<Uint64>(refresh_rate());
       // What is left of the frame readies the pictures still to come (after the launch, after
-      // a new window size), so that a scene never rasterises inside its frames.
-      const Uint64 until = now + frame * 3 / 4;
+      // a new window size), so that a scene never rasterises inside its frames. While a curtain
+      // closes over a scene still in sight, the one behind it comes a little at a time: once
+      // the curtain is down the old scene's pictures go, and the rest comes in their room.
+      const Uint64 until = now + (ready_.behind_closing_curtain() ? frame / 4 : frame * 3 / 4);
       graphics_.prepare([until] { return SDL_GetPerformanceCounter() < until; });
       const Uint64 step = frequency / kStepsPerSecond;
       sleep_until_next_step(clock, now, frame > step ? frame : 0);
