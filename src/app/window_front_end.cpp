@@ -264,7 +264,8 @@ int play_in_window(const Options& options) {
   std::future<StartedGame> starting = std::async(
       std::launch::async, start_game, settings_from(options), std::cref(roots),
       first_frame_scale(window.get()), std::ref(audio), std::ref(early_device), std::ref(log));
-  const sdl::RendererPtr renderer = sdl::make_renderer(window.get(), {.vsync = true}, log);
+  const sdl::RendererPtr renderer =
+      sdl::make_renderer(window.get(), {.vsync = true, .avoid_software_gl = true}, log);
   StartedGame game = starting.get();
   if (!renderer) return 1;
   SDL_DisableScreenSaver();

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/software_gl.hpp"
+
 namespace platform::sdl {
 
 namespace {
@@ -51,7 +53,11 @@ RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log&
     // slow to start and, on some drivers, never gives its memory back.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else if (RendererPtr r{SDL_CreateRenderer(window, -1, accelerated)}) {
-    return r;
+    const std::string software_gl = choice.avoid_software_gl ? software_gl_name(r.get()) : "";
+    if (software_gl.empty()) return r;
+    r.reset();
+    log.line("the GL driver (" + software_gl + ") draws on the processor: drawing in software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else {
     log.line(std::string("no accelerated drawing (") + SDL_GetError() + "): drawing in software");
   }

@@ -28,6 +28,8 @@ struct RendererChoice {
   bool vsync = false;          // present waits for the display's refresh
   bool software_only = false;  // the same pixels on every machine
   bool target_textures = false;
+  // The software renderer rather than a GL that draws on the processor too, only slower.
+  bool avoid_software_gl = false;
 };
 
 // An accelerated renderer if the machine has one and it is wanted, else the software one.
