@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/front_ends.hpp"
+#include "app/module_file.hpp"
 #include "app/window_module.hpp"
 
 namespace app {
@@ -30,6 +31,12 @@ int run_with_window(const Options& options) {
       (dir / TRAYRUSH_MODULE_FROM_BIN / TRAYRUSH_WINDOW_MODULE).lexically_normal()};
   for (const fs::path& path : places) {
     if (!fs::is_regular_file(path, ec)) continue;
+    if (const std::string fault = module_file_fault(path); !fault.empty()) {
+      std::cerr << "trayrush: cannot load the window part of the game: " << path.string() << " is "
+                << fault
+                << ": install the game again; --headless --script FILE plays without one\n";
+      return 1;
+    }
     // Kept for the whole run: SDL's threads and exit handlers live in it. Global, so that SDL is
     // found as if the program linked it (a tool preloaded to wrap its calls finds the real ones).
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);

@@ -96,6 +96,41 @@ TEST_F(ProgramWithoutModule, ReportsAModuleThatCannotLoad) {
   EXPECT_NE(run.err.find("cannot load the window part of the game"), std::string::npos) << run.err;
 }
 
+// A part cut short, as an interrupted copy leaves it: its headers whole, the code they describe
+// gone. The loader maps pages past the file's end, and the first touch is a bus error.
+void write_cut_short(const fs::path& from, const fs::path& to) {
+  const std::string whole = testing_support::read_file(from);
+  testing_support::write_file(to, whole.substr(0, 5000));
+}
+
+TEST_F(ProgramWithoutModule, ReportsAWindowPartCutShort) {
+  write_cut_short(fs::path(TRAYRUSH_BINARY).parent_path() / kModuleName,
+                  dir.path() / "bin" / kModuleName);
+  ProgramSetup setup;
+  setup.input = "quit\n";
+  setup.env["SDL_VIDEODRIVER"] = "offscreen";
+  const ProgramRun run = run_program(script_run(program, data, false), setup);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("cannot load the window part of the game"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cut short"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramWithoutModule, PlaysSilentWithItsSoundPartCutShort) {
+  const fs::path built = fs::path(TRAYRUSH_BINARY).parent_path();
+  fs::copy_file(built / kModuleName, dir.path() / "bin" / kModuleName);
+  write_cut_short(built / kSoundModuleName, dir.path() / "bin" / kSoundModuleName);
+  ProgramSetup setup;
+  setup.input = "step 2\ndump\nquit\n";
+  setup.env["SDL_VIDEODRIVER"] = "offscreen";
+  setup.env["SDL_AUDIODRIVER"] = "dummy";
+  const ProgramRun run = run_program(script_run(program, data, false), setup);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"step\":2"), std::string::npos);
+  EXPECT_NE(run.err.find("cut short"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the game plays silent"), std::string::npos) << run.err;
+}
+
 // The window module beside the program, without the sound module.
 TEST_F(ProgramWithoutModule, PlaysSilentWithoutItsSoundPart) {
   const fs::path built = fs::path(TRAYRUSH_BINARY).parent_path();

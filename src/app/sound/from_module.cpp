@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/module_file.hpp"
 #include "app/window_sound.hpp"
 #include "platform/headless/headless.hpp"
 
@@ -36,6 +37,8 @@ std::unique_ptr<platform::Audio> open_sound(const fs::path& sound_dir, platform:
   if (path.empty() || !fs::is_regular_file(path, ec)) {
     return silent(log, "the sound part of the game is missing (looked for " + path.string() + ")");
   }
+  if (const std::string fault = module_file_fault(path); !fault.empty())
+    return silent(log, "the sound part of the game " + path.string() + " is " + fault);
   // Kept for the whole run, as the window module is.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module)
