@@ -84,4 +84,38 @@ TEST_F(MadePictures, MadeAtAnotherScaleTheyAreMadeAgainForTheFrame) {
   EXPECT_GT(ahead.made_in_frames(), 0);
 }
 
+// The window paints a screen at rest only when something asks for it. Pictures redone for a new
+// window size between frames are such a thing: else a pause shows the old size's pictures,
+// stretched, until something moves.
+TEST_F(MadePictures, PicturesRedoneForTheWindowSizeArePaintedAgainAtRest) {
+  const engine::DrawList list = game.world().draw();
+  const auto& sprites = game.world().sprites();
+  app::paint::Graphics graphics(renderer.get(), sprites, paths, log);
+  std::vector<app::paint::WantedPicture> wanted;  // what the list shows, not every picture
+  for (const engine::SpriteDraw& s : list.sprites) wanted.push_back({s.sprite, s.frame});
+  graphics.want(wanted);
+  const auto expected = paint(graphics, list);
+
+  // As the window's own loop does, with all the time in the world between frames.
+  std::vector<Uint32> shown;
+  sdl::Letterbox shown_box{};
+  const auto frames = [&](const sdl::Letterbox& box, int count) {
+    for (int i = 0; i < count; ++i) {
+      if (box != shown_box || graphics.repaint_needed()) {
+        graphics.paint_frame(list, box);
+        shown.assign(static_cast<size_t>(app::kSceneWidth) * app::kSceneHeight, 0);
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(),
+                             app::kSceneWidth * 4);
+        shown_box = box;
+      }
+      graphics.prepare([] { return true; });
+    }
+  };
+  frames(whole, 10);
+  ASSERT_EQ(shown, expected);
+  frames(sdl::fit_letterbox(700, 600, app::kSceneWidth, app::kSceneHeight), 30);
+  frames(whole, 30);
+  EXPECT_EQ(shown, expected);
+}
+
 }  // namespace

@@ -80,6 +80,7 @@ void Graphics::paint_frame(const engine::DrawList& list, const platform::sdl::Le
   }
   SDL_RenderSetClipRect(renderer_, &clip);
   painter_.paint(list, box);
+  textures_.painted();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -66,9 +66,9 @@ class Graphics {
   // Clears the current target to black and paints the list into the box; nothing spills out of
   // it onto the bars.
   void paint_frame(const engine::DrawList& list, const platform::sdl::Letterbox& box);
-  // Whether painting the same list into the same box again would change the picture: only while
-  // the pictures are being redone for a new window size.
-  bool repaint_needed() const { return textures_.settling(); }
+  // Whether painting the same list into the same box again would change the picture: while the
+  // pictures are being redone for a new window size, and once more after one on screen was.
+  bool repaint_needed() const { return textures_.settling() || textures_.remade_since_painted(); }
   // The pictures to have ready, most needed first; the others are let go.
   void want(const std::vector<WantedPicture>& pictures) { textures_.want(pictures); }
   // Readies pictures between frames while time_left() says yes; true once every one is ready.

@@ -158,6 +158,7 @@ bool TextureCache::prepare(const std::function<bool()>& time_left) {
       Entry& entry = frames_of[static_cast<size_t>(next_frame_)];
       if (entry.scale > 0 && near(entry.scale, scale)) continue;
       if (!time_left()) return false;
+      if (entry.texture) remade_ = true;
       entry = make(info, next_frame_);
       entry.scale = scale;
     }

@@ -30,6 +30,10 @@ class TextureCache {
   double scale() const { return scale_; }
   // A new scale is waiting to settle: the coming frames must be painted for it to take.
   bool settling() const { return pending_frames_ > 0; }
+  // A picture already on screen was made again since the last frame (for a new scale): the
+  // screen shows the old one until it is painted again, even if nothing moved.
+  bool remade_since_painted() const { return remade_; }
+  void painted() { remade_ = false; }
 
   // Null only for a sprite the catalogue does not know.
   const StoredPicture* get(engine::SpriteId sprite, int frame);
@@ -77,6 +81,7 @@ class TextureCache {
   std::vector<std::vector<Entry>> entries_;  // by sprite, then frame
   int made_in_frames_ = 0;
   bool preparing_ = false;             // once prepare() runs, stale pictures wait for it
+  bool remade_ = false;                // see remade_since_painted()
   std::vector<WantedPicture> wanted_;  // in the order prepare() makes them
   double prepared_scale_ = 0;
   size_t next_wanted_ = 0;  // where prepare() goes on
