@@ -140,6 +140,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     return bench::run_probed(setup);
   };
   double floor_ms = 1e9, sound_ms = 1e9, no_sound_ms = 1e9;
+  std::string renderers;
   for (auto _ : state) {
     const bench::ProbeRun f = first_frame(bench::bare_window_binary(), sound, false);
     const bench::ProbeRun s = first_frame(bench::game_binary(), sound, true);
@@ -153,7 +154,9 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     floor_ms = std::min(floor_ms, f.launch_ms);
     sound_ms = std::min(sound_ms, s.launch_ms);
     no_sound_ms = std::min(no_sound_ms, n.launch_ms);
+    renderers = "game: " + s.renderer + "; floor: " + f.renderer;
   }
+  state.SetLabel(renderers);
   state.counters["floor_ms"] = floor_ms;
   state.counters["with_sound_ms"] = sound_ms;
   state.counters["without_sound_ms"] = no_sound_ms;

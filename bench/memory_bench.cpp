@@ -81,6 +81,7 @@ void BM_PeakMemory(benchmark::State& state) {
     state.counters["floor_mib"] = floor.peak_mib;
     state.counters["over_floor_mib"] = played.peak_mib - floor.peak_mib;
     state.counters["floor_over_mib"] = kAllowedOverFloorMib;  // at most
+    state.SetLabel("game: " + played.renderer + "; floor: " + floor.renderer);
   }
 }
 BENCHMARK(BM_PeakMemory)

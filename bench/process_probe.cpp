@@ -57,13 +57,19 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return out;
 }
 
-std::map<std::string, double> read_values(const std::string& file) {
+// The probe's figures, and the one line that is a name rather than a figure.
+std::map<std::string, double> read_values(const std::string& file, std::string& renderer) {
   std::map<std::string, double> values;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
     const auto eq = line.find('=');
     if (eq == std::string::npos) continue;
-    values[line.substr(0, eq)] = std::strtod(line.c_str() + eq + 1, nullptr);
+    const std::string key = line.substr(0, eq);
+    if (key == "renderer") {
+      renderer = line.substr(eq + 1);
+    } else {
+      values[key] = std::strtod(line.c_str() + eq + 1, nullptr);
+    }
   }
   return values;
 }
@@ -112,7 +118,7 @@ ProbeRun run_probed(const ProbeSetup& setup) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  run.values = read_values(out.string());
+  run.values = read_values(out.string(), run.renderer);
   std::filesystem::remove(out);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     run.error = argv[0] + " failed (status " + std::to_string(status) + ")";

@@ -28,6 +28,7 @@ struct ProbeRun {
   double presents = 0;                   // inside the measured span
   double peak_mib = 0;                   // the whole run's peak resident memory
   double total_cpu_s = 0;                // the whole run's user + system CPU
+  std::string renderer;                  // what presented, as the probe named it
   std::map<std::string, double> values;  // everything the probe wrote
 };
 

@@ -83,6 +83,7 @@ void rest_cpu(benchmark::State& state, const Rest& rest, const std::string& driv
   state.counters["floor_presents_per_s"] = floor.presents / floor.measured_s;
   state.counters["ratio_x_to_floor"] = game_ms / floor_ms;  // at most 1.5
   state.counters["ratio_target"] = 1.5;
+  state.SetLabel("game: " + game.renderer + "; floor: " + floor.renderer);
 }
 
 void register_all() {

@@ -1,10 +1,13 @@
 // The floor for the window's launch, CPU and memory figures: the least an SDL program can do with
 // the game's window. It opens the same window with the same renderer choice and presents a cleared
-// frame at the same pace as the game's loop, until it is asked to quit. It links SDL and nothing
-// of the game.
+// frame at the same pace as the game's loop, until it is asked to quit. It links SDL and, of the
+// game, only the rule that chooses the renderer, so that both draw with the same one.
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
+
+#include "platform/sdl/software_gl.hpp"
 
 namespace {
 
@@ -13,12 +16,12 @@ constexpr int kWidth = 854;
 constexpr int kHeight = 480;
 constexpr int kFallbackRate = 60;
 
+// The game's window choice: accelerated with vsync, unless its GL draws on the processor.
 SDL_Renderer* make_renderer(SDL_Window* window) {
-  if (SDL_Renderer* r =
-          SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-    return r;
-  }
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  std::string fell_back;
+  SDL_Renderer* r = platform::sdl::create_window_renderer(window, true, 0, true, fell_back);
+  if (!fell_back.empty()) std::fprintf(stderr, "bare window: %s\n", fell_back.c_str());
+  return r;
 }
 
 int refresh_rate(SDL_Window* window) {

@@ -80,6 +80,7 @@ class Probe {
     if (SDL_Window* window = real<GetWindow>("SDL_RenderGetWindow")(renderer)) {
       window_id_ = real<GetId>("SDL_GetWindowID")(window);
     }
+    renderer_ = renderer_name(renderer);
     if (quit_at_first_present_) {
       write();
       _exit(0);
@@ -114,6 +115,23 @@ class Probe {
   }
 
  private:
+  // SDL's name for the renderer, with the GL's own where it draws through one.
+  static std::string renderer_name(SDL_Renderer* renderer) {
+    using GetInfo = int (*)(SDL_Renderer*, SDL_RendererInfo*);
+    SDL_RendererInfo info{};
+    if (real<GetInfo>("SDL_GetRendererInfo")(renderer, &info) != 0 || !info.name) return "unknown";
+    std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return name;
+    using GetProc = void* (*)(const char*);
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto get_string =
+        reinterpret_cast<GetString>(real<GetProc>("SDL_GL_GetProcAddress")("glGetString"));
+    const unsigned char* gl = get_string ? get_string(kGlRenderer) : nullptr;
+    if (gl) name += std::string(" (") + reinterpret_cast<const char*>(gl) + ")";
+    return name;
+  }
+
   void read_taps(const std::string& list) {
     std::size_t start = 0;
     while (start < list.size()) {
@@ -159,6 +177,7 @@ class Probe {
     clock_gettime(CLOCK_MONOTONIC, &t);
     std::fprintf(f, "first_present_s=%.9f\n", first_present_s_);
     std::fprintf(f, "presents=%ld\n", presents_);
+    std::fprintf(f, "renderer=%s\n", renderer_.c_str());
     if (done_) {
       std::fprintf(f, "measured_s=%.6f\n", measured_s_);
       std::fprintf(f, "measured_cpu_s=%.6f\n", measured_cpu_s_);
@@ -173,6 +192,7 @@ class Probe {
   double measure_from_s_ = 0, measure_to_s_ = 0;
   double first_present_s_ = 0;
   Uint32 window_id_ = 0;
+  std::string renderer_;
   long presents_ = 0;
   bool measuring_ = false, done_ = false;
   double mark_wall_s_ = 0, mark_cpu_s_ = 0;

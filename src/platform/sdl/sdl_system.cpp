@@ -46,24 +46,20 @@ VideoSystem::~VideoSystem() {
 
 RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log& log) {
   const Uint32 extra = choice.target_textures ? SDL_RENDERER_TARGETTEXTURE : 0;
-  Uint32 accelerated = SDL_RENDERER_ACCELERATED | extra;
-  if (choice.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+  RendererPtr r;
   if (choice.software_only) {
     // Otherwise SDL may start OpenGL just to show the software renderer's pixels, which is
     // slow to start and, on some drivers, never gives its memory back.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  } else if (RendererPtr r{SDL_CreateRenderer(window, -1, accelerated)}) {
-    const std::string software_gl = choice.avoid_software_gl ? software_gl_name(r.get()) : "";
-    if (software_gl.empty()) return r;
-    r.reset();
-    log.line("the GL driver (" + software_gl + ") draws on the processor: drawing in software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | extra));
   } else {
-    log.line(std::string("no accelerated drawing (") + SDL_GetError() + "): drawing in software");
+    std::string fell_back;
+    r.reset(
+        create_window_renderer(window, choice.vsync, extra, choice.avoid_software_gl, fell_back));
+    if (!fell_back.empty()) log.line(fell_back);
   }
-  if (RendererPtr r{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | extra)}) return r;
-  log.line(std::string("cannot draw in this window: ") + SDL_GetError());
-  return nullptr;
+  if (!r) log.line(std::string("cannot draw in this window: ") + SDL_GetError());
+  return r;
 }
 
 }  // namespace platform::sdl

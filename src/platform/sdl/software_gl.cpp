@@ -27,4 +27,21 @@ std::string software_gl_name(SDL_Renderer* renderer) {
   return "";
 }
 
+SDL_Renderer* create_window_renderer(SDL_Window* window, bool vsync, Uint32 extra_flags,
+                                     bool avoid_software_gl, std::string& fell_back) {
+  const Uint32 accelerated =
+      SDL_RENDERER_ACCELERATED | extra_flags | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, accelerated)) {
+    const std::string software_gl = avoid_software_gl ? software_gl_name(r) : "";
+    if (software_gl.empty()) return r;
+    SDL_DestroyRenderer(r);
+    fell_back = "the GL driver (" + software_gl + ") draws on the processor: drawing in software";
+    // Otherwise SDL shows the software renderer's pixels through that same GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    fell_back = std::string("no accelerated drawing (") + SDL_GetError() + "): drawing in software";
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | extra_flags);
+}
+
 }  // namespace platform::sdl
