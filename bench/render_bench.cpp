@@ -11,6 +11,7 @@
 
 #include "app/paint/graphics.hpp"
 #include "app/scene_pictures.hpp"
+#include "app/session.hpp"
 #include "app/window_setup.hpp"
 #include "busy_day.hpp"
 #include "core/globals.hpp"
@@ -222,5 +223,58 @@ void BM_BusyFrameToFloor(benchmark::State& state) {
   state.counters["floor_ratio"] = 2;  // at most
 }
 BENCHMARK(BM_BusyFrameToFloor)->Arg(1)->Arg(2)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// The main menu at rest, its title breathing, frame after frame with the world stepped between
+// two frames, beside the empty frame (a clear and a present) timed alike in the same run.
+void BM_MenuFrame(benchmark::State& state) {
+  const auto zoom = static_cast<int>(state.range(0));
+  Screen screen(state, zoom);
+  if (!screen.renderer) return;
+  platform::headless::SilentAudio audio;
+  platform::headless::QuietDevice device;
+  app::SessionSettings settings;
+  settings.seed = 1;
+  app::Session session(settings, &audio, &device, &screen.log);
+  session.boot();
+  engine::World& world = session.world();
+  // Past the splash and the menu's pop-ins: the title breathes at its full pace.
+  for (int i = 0; i < 900; ++i) world.step();
+  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
+                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  const auto box = box_of(zoom);
+  graphics.paint_frame(engine::DrawList{}, box);
+  app::ReadyPlan ready(world);
+  ready.update(world);
+  graphics.want(ready.wanted());
+  graphics.prepare([] { return true; });
+  using Clock = std::chrono::steady_clock;
+  constexpr int kBreath = 160;  // steps of one breath of the title
+  double best_menu = 1e9, best_empty = 1e9;
+  for (auto _ : state) {
+    double menu = 0, empty = 0;
+    for (int i = 0; i < kBreath; ++i) {
+      world.step();
+      const engine::DrawList list = world.draw();
+      const auto start = Clock::now();
+      graphics.paint_frame(list, box);
+      SDL_RenderPresent(screen.renderer.get());
+      menu += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    for (int i = 0; i < kBreath; ++i) {
+      const auto start = Clock::now();
+      SDL_SetRenderDrawColor(screen.renderer.get(), 0, 0, 0, 255);
+      SDL_RenderClear(screen.renderer.get());
+      SDL_RenderPresent(screen.renderer.get());
+      empty += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    best_menu = std::min(best_menu, menu / kBreath);
+    best_empty = std::min(best_empty, empty / kBreath);
+  }
+  state.counters["menu_us"] = best_menu * 1e6;
+  state.counters["floor_us"] = best_empty * 1e6;
+  state.counters["ratio_menu_to_floor"] = best_menu / best_empty;
+  state.counters["rasterised_in_frames"] = graphics.made_in_frames();
+}
+BENCHMARK(BM_MenuFrame)->Arg(1)->Arg(2)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
