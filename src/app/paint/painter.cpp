@@ -13,7 +13,8 @@ Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
       sprites_(sprites),
       textures_(textures),
       labels_(labels),
-      sparks_(sparks) {}
+      sparks_(sparks),
+      software_(draws_in_software(renderer)) {}
 
 void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
   textures_.set_scale(box.scale);
@@ -120,6 +121,8 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
       flip = 0;
     }
   }
+  // Shown at its own size again (a pop-in that has grown), it needs its scaled copy no more.
+  if (made_size && picture->scaled.texture) picture->scaled = ScaledCopy{};
   const bool plain = d.angle == 0 && flip == 0;
   if (plain && made_size && alpha >= 1 && d.color == 0xFFFFFF && !picture->pieces.empty()) {
     pieces(*picture, whole);
@@ -136,6 +139,7 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   if (plain) {
     // The plain copy: the software renderer's turning path works through a scratch surface.
     set_sampling(texture, &to);
+    if (software_ && !made_size && copy_scaled(renderer_, texture, to, picture->scaled)) return;
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
     return;
   }

@@ -40,6 +40,7 @@ class Painter {
   TextureCache& textures_;
   LabelCache& labels_;
   ParticleBrush& sparks_;
+  bool software_;  // scaled copies are kept, see ScaledCopy
 };
 
 }  // namespace app::paint

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/paint/picture_pieces.hpp"
+#include "app/paint/scaled_copy.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace app::paint {
@@ -18,6 +19,9 @@ struct StoredPicture {
   int width = 0, height = 0;          // the whole picture
   SDL_Rect part{};                    // where the texture sits in it
   std::vector<Piece> pieces;          // of the part, in its coordinates; empty: copied whole
+  // The part scaled for the software renderer, kept while the picture is shown scaled: a
+  // painter's cache that goes with the picture, so it never outlives it.
+  mutable ScaledCopy scaled;
 };
 
 // `cut` asks for the pieces, worth it on the software renderer only. Null texture when the
