@@ -29,9 +29,20 @@ long steps_in(const std::filesystem::path& script) {
   return steps;
 }
 
+// The saved game goes to memory where the machine offers it: the day's end saves three times,
+// each with two fsyncs, and what a disk takes for those is the disk's figure, not the step's.
+std::filesystem::path saved_game_dir() {
+  std::error_code error;
+  const std::filesystem::path memory = "/dev/shm";
+  const auto base = std::filesystem::is_directory(memory, error)
+                        ? memory
+                        : std::filesystem::temp_directory_path();
+  return base / "trayrush-replay-bench";
+}
+
 // Wall time of one run of the binary, headless, on a fresh saved folder.
 double seconds_of(const std::string& script) {
-  const auto dir = std::filesystem::temp_directory_path() / "trayrush-replay-bench";
+  const auto dir = saved_game_dir();
   std::filesystem::remove_all(dir);
   const std::string command = std::string(TRAYRUSH_BINARY) + " --headless --seed 20 --day 20 " +
                               "--data-dir " + dir.string() + " --script " + script +
@@ -58,6 +69,7 @@ void BM_ReplayPlayedDay20(benchmark::State& state) {
   }
   const double rate = static_cast<double>(steps) / std::max(replay - launch, 1e-9);
   state.counters["steps"] = static_cast<double>(steps);
+  state.counters["saved_in_memory"] = saved_game_dir().parent_path() == "/dev/shm" ? 1 : 0;
   state.counters["launch_ms"] = launch * 1e3;
   state.counters["replay_ms"] = replay * 1e3;
   state.counters["steps_per_s"] = rate;
