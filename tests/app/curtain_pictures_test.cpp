@@ -12,28 +12,22 @@
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "support/game_world.hpp"
+#include "support/offscreen_window.hpp"
 
 namespace {
 
 namespace sdl = platform::sdl;
 
 TEST(CurtainPictures, NoFrameFromTheMenuIntoTheDayMakesAPicture) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string error;
-  const auto video = sdl::VideoSystem::start(error);
-  if (!video) GTEST_SKIP() << "no video: " << error;
-  platform::headless::StreamLog log(false);
-  const sdl::WindowPtr window(
-      SDL_CreateWindow("test", 0, 0, app::kSceneWidth, app::kSceneHeight, SDL_WINDOW_HIDDEN));
-  ASSERT_TRUE(window);
-  const sdl::RendererPtr renderer = sdl::make_renderer(window.get(), {.software_only = true}, log);
-  ASSERT_TRUE(renderer);
+  testing_support::OffscreenWindow screen;
+  const std::string failed = screen.open(app::kSceneWidth, app::kSceneHeight);
+  ASSERT_TRUE(failed.empty()) << failed;
 
   testing_support::GameWorld game;
   game.boot();
   engine::World& world = game.world();
-  app::paint::Graphics graphics(renderer.get(), world.sprites(),
-                                app::graphics_paths(app::data_roots(), log), log);
+  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
+                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
   const auto box =
       sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth, app::kSceneHeight);
   app::ReadyPlan ready(world);

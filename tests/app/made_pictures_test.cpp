@@ -13,23 +13,17 @@
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "support/game_world.hpp"
+#include "support/offscreen_window.hpp"
 
 namespace {
 
 namespace sdl = platform::sdl;
 
-class MadePictures : public ::testing::Test {
+class MadePictures : public ::testing::Test, protected testing_support::OffscreenWindow {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    video = sdl::VideoSystem::start(error);
-    ASSERT_TRUE(video) << error;
-    window.reset(
-        SDL_CreateWindow("test", 0, 0, app::kSceneWidth, app::kSceneHeight, SDL_WINDOW_HIDDEN));
-    ASSERT_TRUE(window);
-    renderer = sdl::make_renderer(window.get(), {.software_only = true}, log);
-    ASSERT_TRUE(renderer);
+    const std::string failed = open(app::kSceneWidth, app::kSceneHeight);
+    ASSERT_TRUE(failed.empty()) << failed;
     game.boot();
     paths = app::graphics_paths({TRAYRUSH_ASSET_DIR}, log);
   }
@@ -37,16 +31,9 @@ class MadePictures : public ::testing::Test {
   // The frame's pixels, top row first.
   std::vector<Uint32> paint(app::paint::Graphics& graphics, const engine::DrawList& list) {
     graphics.paint_frame(list, whole);
-    std::vector<Uint32> pixels(static_cast<size_t>(app::kSceneWidth) * app::kSceneHeight);
-    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                         app::kSceneWidth * 4);
-    return pixels;
+    return read_pixels();
   }
 
-  std::unique_ptr<sdl::VideoSystem> video;
-  platform::headless::StreamLog log{false};
-  sdl::WindowPtr window;
-  sdl::RendererPtr renderer;
   testing_support::GameWorld game;
   app::paint::GraphicsPaths paths;
   const sdl::Letterbox whole =

@@ -12,6 +12,7 @@
 
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/sdl_system.hpp"
+#include "support/offscreen_window.hpp"
 
 namespace {
 
@@ -19,17 +20,11 @@ namespace sdl = platform::sdl;
 
 constexpr int kWidth = 320, kHeight = 200;
 
-class ScaledCopies : public ::testing::Test {
+class ScaledCopies : public ::testing::Test, protected testing_support::OffscreenWindow {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    video = sdl::VideoSystem::start(error);
-    ASSERT_TRUE(video) << error;
-    window.reset(SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-    ASSERT_TRUE(window);
-    renderer = sdl::make_renderer(window.get(), {.software_only = true}, log);
-    ASSERT_TRUE(renderer);
+    const std::string failed = open(kWidth, kHeight);
+    ASSERT_TRUE(failed.empty()) << failed;
     // Colour and see-through both vary across the picture, with a clear border and solid middle.
     const sdl::SurfacePtr picture(
         SDL_CreateRGBSurfaceWithFormat(0, 97, 43, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -58,16 +53,8 @@ class ScaledCopies : public ::testing::Test {
     SDL_RenderFillRect(renderer.get(), &band);
   }
 
-  std::vector<Uint32> pixels() {
-    std::vector<Uint32> out(static_cast<size_t>(kWidth * kHeight));
-    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kWidth * 4);
-    return out;
-  }
+  std::vector<Uint32> pixels() { return read_pixels(); }
 
-  std::unique_ptr<sdl::VideoSystem> video;
-  platform::headless::StreamLog log{false};
-  sdl::WindowPtr window;
-  sdl::RendererPtr renderer;
   sdl::TexturePtr texture;
 };
 

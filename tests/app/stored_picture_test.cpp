@@ -14,35 +14,24 @@
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "support/game_world.hpp"
+#include "support/offscreen_window.hpp"
 
 namespace {
 
 namespace sdl = platform::sdl;
 
-class StoredPictures : public ::testing::TestWithParam<int> {
+class StoredPictures : public ::testing::TestWithParam<int>,
+                       protected testing_support::OffscreenWindow {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    video = sdl::VideoSystem::start(error);
-    ASSERT_TRUE(video) << error;
-    window.reset(SDL_CreateWindow("test", 0, 0, app::kSceneWidth * zoom, app::kSceneHeight * zoom,
-                                  SDL_WINDOW_HIDDEN));
-    ASSERT_TRUE(window);
-    renderer = sdl::make_renderer(window.get(), {.software_only = true}, log);
-    ASSERT_TRUE(renderer);
+    const std::string failed = open(app::kSceneWidth * zoom, app::kSceneHeight * zoom);
+    ASSERT_TRUE(failed.empty()) << failed;
     game.boot();
     paths = app::graphics_paths({TRAYRUSH_ASSET_DIR}, log);
     source = std::make_unique<app::paint::PictureSource>(paths, log);
   }
 
-  std::vector<Uint32> pixels() {
-    std::vector<Uint32> out(
-        static_cast<size_t>(app::kSceneWidth * zoom * app::kSceneHeight * zoom));
-    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
-                         app::kSceneWidth * zoom * 4);
-    return out;
-  }
+  std::vector<Uint32> pixels() { return read_pixels(); }
 
   // The whole picture copied as it was made, mirrored and turned by the renderer itself.
   void copy_whole(const engine::SpriteDraw& d, bool blend) {
@@ -75,10 +64,6 @@ class StoredPictures : public ::testing::TestWithParam<int> {
   }
 
   const int zoom = GetParam();
-  std::unique_ptr<sdl::VideoSystem> video;
-  platform::headless::StreamLog log{false};
-  sdl::WindowPtr window;
-  sdl::RendererPtr renderer;
   testing_support::GameWorld game;
   app::paint::GraphicsPaths paths;
   std::unique_ptr<app::paint::PictureSource> source;
