@@ -42,6 +42,12 @@ struct Screen {
     if (window) renderer = sdl::make_renderer(window.get(), {.software_only = true}, log);
     if (!renderer) state.SkipWithError("no renderer");
   }
+
+  // The painter as the window makes it, with the game's own pictures and font.
+  app::paint::Graphics painter(const engine::SpriteCatalogue& sprites) {
+    return app::paint::Graphics(renderer.get(), sprites,
+                                app::graphics_paths(app::data_roots(), log), log);
+  }
 };
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -116,8 +122,7 @@ void BM_BusyDayFrame(benchmark::State& state) {
   Screen screen(state, zoom);
   if (!screen.renderer) return;
   PlayedFrames play;
-  app::paint::Graphics graphics(screen.renderer.get(), play.world().sprites(),
-                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  app::paint::Graphics graphics = screen.painter(play.world().sprites());
   const auto box = box_of(zoom);
   ready(graphics, box);
   for (auto _ : state) {
@@ -140,8 +145,7 @@ void BM_PlayedDayRasterisations(benchmark::State& state) {
   if (!screen.renderer) return;
   bench_support::BusyDay day;
   engine::World& world = day.world();
-  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
-                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  app::paint::Graphics graphics = screen.painter(world.sprites());
   const auto box = box_of(zoom);
   graphics.paint_frame(engine::DrawList{}, box);  // the window's first frame sets the scale
   app::ReadyPlan ready(world);
@@ -177,8 +181,7 @@ void BM_FloorFrame(benchmark::State& state) {
   Screen screen(state, zoom);
   if (!screen.renderer) return;
   bench_support::BusyDay day;
-  app::paint::Graphics graphics(screen.renderer.get(), day.world().sprites(),
-                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  app::paint::Graphics graphics = screen.painter(day.world().sprites());
   const auto box = box_of(zoom);
   const auto list = floor_list(day.world().sprites());
   graphics.paint_frame(list, box);
@@ -196,8 +199,7 @@ void BM_BusyFrameToFloor(benchmark::State& state) {
   Screen screen(state, zoom);
   if (!screen.renderer) return;
   PlayedFrames play;
-  app::paint::Graphics graphics(screen.renderer.get(), play.world().sprites(),
-                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  app::paint::Graphics graphics = screen.painter(play.world().sprites());
   const auto box = box_of(zoom);
   ready(graphics, box);
   const auto floor = floor_list(play.world().sprites());
@@ -239,8 +241,7 @@ void BM_MenuFrame(benchmark::State& state) {
   engine::World& world = session.world();
   // Past the splash and the menu's pop-ins: the title breathes at its full pace.
   for (int i = 0; i < 900; ++i) world.step();
-  app::paint::Graphics graphics(screen.renderer.get(), world.sprites(),
-                                app::graphics_paths(app::data_roots(), screen.log), screen.log);
+  app::paint::Graphics graphics = screen.painter(world.sprites());
   const auto box = box_of(zoom);
   graphics.paint_frame(engine::DrawList{}, box);
   app::ReadyPlan ready(world);
