@@ -204,20 +204,36 @@ void BM_BusyFrameToFloor(benchmark::State& state) {
   ready(graphics, box);
   const auto floor = floor_list(play.world().sprites());
   using Clock = std::chrono::steady_clock;
-  const auto paint = [&](const engine::DrawList& list) {
+  // The busy frames as the window paints and shows them: only what changed since the frame
+  // before, where the renderer keeps its pixels. The floor is painted and shown whole.
+  double painted_share = 0;
+  const auto busy_frame = [&](engine::DrawList list) {
     const auto start = Clock::now();
-    graphics.paint_frame(list, box);
+    const app::paint::Painted painted = graphics.paint_changes(std::move(list), box);
+    app::paint::present(screen.renderer.get(), painted);
+    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+    double pixels = 0;
+    for (const SDL_Rect& r : painted.rects) pixels += static_cast<double>(r.w) * r.h;
+    painted_share += painted.whole ? 1 : pixels / (box.width * box.height);
+    return spent;
+  };
+  const auto floor_frame = [&] {
+    const auto start = Clock::now();
+    graphics.paint_frame(floor, box);
     SDL_RenderPresent(screen.renderer.get());
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
   double best_busy = 1e9, best_floor = 1e9;
+  int busy_frames = 0;
   for (auto _ : state) {
     double busy = 0, bare = 0;
-    for (int i = 0; i < PlayedFrames::kPeriod; ++i) busy += paint(play.next());
-    for (int i = 0; i < PlayedFrames::kPeriod; ++i) bare += paint(floor);
+    for (int i = 0; i < PlayedFrames::kPeriod; ++i) busy += busy_frame(play.next());
+    for (int i = 0; i < PlayedFrames::kPeriod; ++i) bare += floor_frame();
+    busy_frames += PlayedFrames::kPeriod;
     best_busy = std::min(best_busy, busy / PlayedFrames::kPeriod);
     best_floor = std::min(best_floor, bare / PlayedFrames::kPeriod);
   }
+  state.counters["busy_painted_share"] = painted_share / std::max(1, busy_frames);
   play.report(state);
   state.counters["busy_us"] = best_busy * 1e6;
   state.counters["floor_us"] = best_floor * 1e6;

@@ -1,5 +1,6 @@
 // Preloaded into the game or the bare window (LD_PRELOAD), this measures both alike from outside:
-// it wraps SDL_RenderPresent and SDL_PollEvent, so neither program carries any measuring code.
+// it wraps SDL_RenderPresent, SDL_UpdateWindowSurfaceRects (a present of the changed part of a
+// software renderer's frame) and SDL_PollEvent, so neither program carries any measuring code.
 // Driven by the environment; what it measured goes to FRAME_PROBE_OUT as key=value lines:
 //   FRAME_PROBE_OUT=FILE                   where the figures go
 //   FRAME_PROBE_QUIT_AT_FIRST_PRESENT=1    write and leave at once after the first present
@@ -85,6 +86,12 @@ class Probe {
       write();
       _exit(0);
     }
+  }
+
+  // Only part of the window sent to the display: a present all the same.
+  void after_partial_present() {
+    ++partial_presents_;
+    ++presents_;
   }
 
   void before_poll() {
@@ -177,6 +184,7 @@ class Probe {
     clock_gettime(CLOCK_MONOTONIC, &t);
     std::fprintf(f, "first_present_s=%.9f\n", first_present_s_);
     std::fprintf(f, "presents=%ld\n", presents_);
+    std::fprintf(f, "partial_presents=%ld\n", partial_presents_);
     std::fprintf(f, "renderer=%s\n", renderer_.c_str());
     if (done_) {
       std::fprintf(f, "measured_s=%.6f\n", measured_s_);
@@ -194,6 +202,7 @@ class Probe {
   Uint32 window_id_ = 0;
   std::string renderer_;
   long presents_ = 0;
+  long partial_presents_ = 0;  // of presents_
   bool measuring_ = false, done_ = false;
   double mark_wall_s_ = 0, mark_cpu_s_ = 0;
   long mark_presents_ = 0;
@@ -216,6 +225,14 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   static const Present present = real<Present>("SDL_RenderPresent");
   present(renderer);
   probe().after_present(renderer);
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+  static const Update update = real<Update>("SDL_UpdateWindowSurfaceRects");
+  const int result = update(window, rects, count);
+  if (result == 0) probe().after_partial_present();
+  return result;
 }
 
 int SDL_PollEvent(SDL_Event* event) {

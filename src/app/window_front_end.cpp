@@ -79,24 +79,22 @@ class GameWindow {
         sleep_until_next_step(clock, now, 0);
         continue;
       }
-      engine::DrawList list = world_.draw();
       const sdl::Letterbox box = letterbox();
+      if (damaged_) graphics_.forget_shown();
+      damaged_ = false;
       // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
-      // the display is already right, so the frame costs nothing.
-      if (damaged_ || list != shown_ || box != shown_box_ || graphics_.repaint_needed()) {
-        graphics_.paint_frame(list, box);
-        SDL_RenderPresent(renderer_);
-        frame_wait_.after_present();
-        shown_ = std::move(list);
-        shown_box_ = box;
-        damaged_ = false;
-      } else {
+      // the display is already right, so the frame costs nothing. Otherwise only what changed
+      // is painted and shown, where the renderer allows.
+      const paint::Painted painted = graphics_.paint_changes(world_.draw(), box);
+      if (painted.nothing()) {
         // The wait for the next step readies what is still to come.
         const Uint64 next_step = now + clock.ticks_to_next_step();
         graphics_.prepare([next_step] { return SDL_GetPerformanceCounter() < next_step; });
         sleep_until_next_step(clock, now, 0);
         continue;
       }
+      paint::present(renderer_, painted);
+      frame_wait_.after_present();
       // The sound device comes once the window shows something.
       audio_.open();
       // Vsync normally holds each frame to the display's pace; where it is missing or ignored
@@ -193,9 +191,7 @@ class GameWindow {
   paint::Graphics& graphics_;
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
-  engine::DrawList shown_;  // what the display shows now
-  sdl::Letterbox shown_box_;
-  bool damaged_ = true;
+  bool damaged_ = true;  // the display may no longer show what was painted
 };
 
 // Pictures and sounds are made and let go by the megabyte as the scenes change. Blocks this large

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/paint/frame_damage.hpp"
+
 namespace app::paint {
 
 PictureSource::PictureSource(const GraphicsPaths& paths, platform::Log& log)
@@ -30,6 +32,19 @@ std::vector<MadePicture> make_pictures(const engine::DrawList& list,
   return made;
 }
 
+void present(SDL_Renderer* renderer, const Painted& painted) {
+  if (painted.nothing()) return;
+  if (!painted.whole) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window && SDL_RenderFlush(renderer) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window, painted.rects.data(),
+                                     static_cast<int>(painted.rects.size())) == 0) {
+      return;
+    }
+  }
+  SDL_RenderPresent(renderer);
+}
+
 Graphics::Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
                    const GraphicsPaths& paths, platform::Log& log)
     : Graphics(renderer, sprites, std::make_unique<PictureSource>(paths, log)) {}
@@ -37,6 +52,8 @@ Graphics::Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprite
 Graphics::Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
                    std::unique_ptr<PictureSource> source, std::vector<MadePicture> made)
     : renderer_(renderer),
+      sprites_(sprites),
+      software_(draws_in_software(renderer)),
       source_(std::move(source)),
       textures_(renderer, sprites, source_->pictures),
       labels_(renderer, source_->fonts),
@@ -54,16 +71,62 @@ bool Graphics::prepare(const std::function<bool()>& time_left) {
 }
 
 void Graphics::paint_frame(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
+  shown_.reset();
+  paint_whole(list, box);
+}
+
+Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Letterbox& box) {
+  // Past this share of the scene one whole paint costs less than its parts.
+  constexpr double kMostOfScene = 0.7;
+  const bool same_pictures = shown_ && shown_->box == box && !repaint_needed();
+  if (same_pictures && shown_->list == list) return {};
+  Painted painted;
+  if (software_ && same_pictures && box.scale > 0) {
+    painted.rects = frame_damage(shown_->list, list, box, sprites_);
+    long damaged = 0;
+    for (const SDL_Rect& r : painted.rects) damaged += static_cast<long>(r.w) * r.h;
+    const SDL_Rect scene = scene_rect(box);
+    if (damaged <= kMostOfScene * scene.w * scene.h) {
+      // None: what changed shows nowhere (a draw moved outside the scene).
+      if (!painted.rects.empty()) paint_within(list, box, painted.rects);
+      shown_->list = std::move(list);
+      return painted;
+    }
+    painted.rects.clear();
+  }
+  paint_whole(list, box);
+  painted.whole = true;
+  shown_ = Shown{std::move(list), box};
+  return painted;
+}
+
+void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
+                            const std::vector<SDL_Rect>& rects) {
+  // Under an opaque background nothing needs clearing; elsewhere each part starts black.
+  const bool covered = painter_.covers_scene(list, box);
+  for (const SDL_Rect& r : rects) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    // Only what touches the part: the rest would be clipped away, some of it after costly work
+    // (a turned copy turns the whole picture first).
+    painter_.paint(touching(list, r, box, sprites_), box);
+  }
+  textures_.painted();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Graphics::paint_whole(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (box.scale <= 0) {
     SDL_RenderClear(renderer_);
     return;
   }
-  const int left = static_cast<int>(std::lround(box.left));
-  const int top = static_cast<int>(std::lround(box.top));
-  const SDL_Rect clip{left, top, static_cast<int>(std::lround(box.left + box.width)) - left,
-                      static_cast<int>(std::lround(box.top + box.height)) - top};
+  const SDL_Rect clip = scene_rect(box);
   if (painter_.covers_scene(list, box)) {
     // The background paints every pixel of the scene: only the bars need black.
     int w = 0, h = 0;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/paint/label_cache.hpp"
@@ -52,6 +53,17 @@ std::vector<MadePicture> make_pictures(const engine::DrawList& list,
                                        const engine::SpriteCatalogue& sprites, double scale,
                                        PictureSource& source);
 
+// What painting a frame changed on the output.
+struct Painted {
+  bool whole = false;           // every pixel, the bars too
+  std::vector<SDL_Rect> rects;  // else only these; none: nothing at all
+  bool nothing() const { return !whole && rects.empty(); }
+};
+
+// Shows what was painted: the whole output, or only the rectangles that changed where the
+// renderer paints into the window's own pixels (then SDL's present would send them all).
+void present(SDL_Renderer* renderer, const Painted& painted);
+
 // Everything needed to turn draw lists into pictures on one renderer. Needs TTF_Init.
 class Graphics {
  public:
@@ -66,6 +78,14 @@ class Graphics {
   // Clears the current target to black and paints the list into the box; nothing spills out of
   // it onto the bars.
   void paint_frame(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+  // Paints the list into the box over the frame this last painted, the same pixels as
+  // paint_frame. The software renderer keeps its pixels from one present to the next, so there
+  // only what differs is painted again (see frame_damage); elsewhere the frame is painted whole
+  // when anything differs.
+  Painted paint_changes(engine::DrawList list, const platform::sdl::Letterbox& box);
+  // The output no longer shows what was painted (a window uncovered, resized): the next
+  // paint_changes paints it whole.
+  void forget_shown() { shown_.reset(); }
   // Whether painting the same list into the same box again would change the picture: while the
   // pictures are being redone for a new window size, and once more after one on screen was.
   bool repaint_needed() const { return textures_.settling() || textures_.remade_since_painted(); }
@@ -80,7 +100,18 @@ class Graphics {
   int made_in_frames() const { return textures_.made_in_frames(); }
 
  private:
+  struct Shown {
+    engine::DrawList list;
+    platform::sdl::Letterbox box;
+  };
+  void paint_whole(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+  void paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
+                    const std::vector<SDL_Rect>& rects);
+
   SDL_Renderer* renderer_;
+  const engine::SpriteCatalogue& sprites_;
+  bool software_;               // keeps its pixels between presents
+  std::optional<Shown> shown_;  // what the output shows, as painted by paint_changes
   std::unique_ptr<PictureSource> source_;
   TextureCache textures_;
   LabelCache labels_;

@@ -1,0 +1,294 @@
+// Painting only what changed since the frame before must leave the very pixels a whole repaint
+// paints, frame after frame, on every kind of screen: two off-screen windows side by side, one
+// painted whole every frame, the other only where the damage says.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/paint/frame_damage.hpp"
+#include "app/paint/graphics.hpp"
+#include "app/scene_pictures.hpp"
+#include "app/window_setup.hpp"
+#include "support/game_world.hpp"
+#include "support/offscreen_window.hpp"
+
+namespace {
+
+namespace sdl = platform::sdl;
+using app::paint::Painted;
+
+std::vector<Uint32> read_pixels(SDL_Renderer* renderer) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  std::vector<Uint32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  return pixels;
+}
+
+int differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+class FrameDamage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string failed = whole_screen.open(app::kSceneWidth, app::kSceneHeight);
+    ASSERT_TRUE(failed.empty()) << failed;
+    window.reset(
+        SDL_CreateWindow("damage", 0, 0, app::kSceneWidth, app::kSceneHeight, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+    renderer = sdl::make_renderer(window.get(), {.software_only = true}, whole_screen.log);
+    ASSERT_TRUE(renderer);
+  }
+
+  void TearDown() override {
+    whole.reset();
+    changes.reset();
+  }
+
+  void start(testing_support::GameWorld& game) {
+    const auto paths = app::graphics_paths(app::data_roots(), whole_screen.log);
+    const auto& sprites = game.world().sprites();
+    whole = std::make_unique<app::paint::Graphics>(whole_screen.renderer.get(), sprites, paths,
+                                                   whole_screen.log);
+    changes =
+        std::make_unique<app::paint::Graphics>(renderer.get(), sprites, paths, whole_screen.log);
+    ready = std::make_unique<app::ReadyPlan>(game.world());
+    box = sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth,
+                             app::kSceneHeight);
+  }
+
+  // Paints the world's frame both ways, as the window does (pictures readied between frames),
+  // and counts the frames that differ and those painted in part.
+  void frame(engine::World& world) {
+    if (ready->update(world)) {
+      whole->want(ready->wanted());
+      changes->want(ready->wanted());
+    }
+    const engine::DrawList list = world.draw();
+    whole->paint_frame(list, box);
+    const Painted painted = changes->paint_changes(list, box);
+    app::paint::present(renderer.get(), painted);
+    ++frames;
+    if (!painted.whole) ++in_part;
+    const int wrong =
+        differing(read_pixels(whole_screen.renderer.get()), read_pixels(renderer.get()));
+    if (wrong != 0) {
+      ++wrong_frames;
+      if (first_wrong.empty()) {
+        first_wrong = "frame " + std::to_string(frames) + " in " + std::string(world.scene_name()) +
+                      ": " + std::to_string(wrong) + " pixels";
+      }
+    }
+    whole->prepare([] { return true; });
+    changes->prepare([] { return true; });
+  }
+
+  void frames_of(testing_support::GameWorld& game, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      game.step();
+      frame(game.world());
+    }
+  }
+
+  // Both windows take a new size, as a player drags the window's corner.
+  void resize(int width, int height) {
+    SDL_SetWindowSize(whole_screen.window.get(), width, height);
+    SDL_SetWindowSize(window.get(), width, height);
+    SDL_PumpEvents();
+    box = sdl::fit_letterbox(width, height, app::kSceneWidth, app::kSceneHeight);
+  }
+
+  void expect_same_pixels(int least_in_part) {
+    EXPECT_EQ(wrong_frames, 0) << first_wrong;
+    // Else the test proves nothing about painting in part.
+    EXPECT_GE(in_part, least_in_part) << "of " << frames << " frames";
+  }
+
+  testing_support::OffscreenWindow whole_screen;
+  sdl::WindowPtr window;
+  sdl::RendererPtr renderer;
+  std::unique_ptr<app::paint::Graphics> whole, changes;
+  std::unique_ptr<app::ReadyPlan> ready;
+  sdl::Letterbox box;
+  int frames = 0, in_part = 0, wrong_frames = 0;
+  std::string first_wrong;
+};
+
+TEST_F(FrameDamage, TheMenuPopsInAndBreathesAsPaintedWhole) {
+  testing_support::GameWorld game;
+  game.boot();
+  start(game);
+  frame(game.world());
+  frames_of(game, 700);
+  expect_same_pixels(400);
+}
+
+TEST_F(FrameDamage, APlatformScreenOverTheMenuAndBackAsPaintedWhole) {
+  testing_support::GameWorld game;
+  game.boot();
+  start(game);
+  for (int i = 0; i < 1000 && !game.exists("btn_achievements"); ++i) game.step();
+  game.step(300);
+  frame(game.world());
+  game.tap(*game.find("btn_achievements"));
+  frames_of(game, 90);
+  ASSERT_TRUE(game.world().overlay());
+  game.world().press_back();
+  frames_of(game, 90);
+  expect_same_pixels(100);
+}
+
+// The recorded day 20: customers walking in and seated, coins thrown, sparks, taps.
+TEST_F(FrameDamage, APlayedDayAsPaintedWhole) {
+  testing_support::GameWorld game(20);
+  game.start_day(20);
+  start(game);
+  frame(game.world());
+  std::ifstream script(std::string(TRAYRUSH_FIXTURES) + "/day20.script");
+  ASSERT_TRUE(script);
+  int steps = 0;
+  for (std::string line; steps < 2400 && std::getline(script, line);) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (word == "step") {
+      int n = 0;
+      words >> n;
+      frames_of(game, n);
+      steps += n;
+    } else if (word == "tap") {
+      double x = 0, y = 0;
+      words >> x >> y;
+      game.tap(x, y);
+    }
+  }
+  expect_same_pixels(steps / 2);
+}
+
+TEST_F(FrameDamage, APauseAndTheCurtainIntoTheDayAsPaintedWhole) {
+  testing_support::GameWorld game;
+  game.boot();
+  start(game);
+  for (int i = 0; i < 1000 && !game.exists("btn_play"); ++i) game.step();
+  game.step(200);
+  frame(game.world());
+  game.tap(*game.find("btn_play"));
+  for (int i = 0; i < 1500 && game.world().scene_name() != "room_game"; ++i) frames_of(game, 1);
+  ASSERT_EQ(game.world().scene_name(), "room_game");
+  frames_of(game, 400);
+  game.tap(*game.find("btn_pausa"));
+  frames_of(game, 90);
+  ASSERT_TRUE(game.exists("cartel_pausa"));
+  game.tap(427, 240);
+  frames_of(game, 120);
+  expect_same_pixels(300);
+}
+
+// A new size is painted whole, and painting in part goes on right at a scale of no whole number.
+TEST_F(FrameDamage, AResizedWindowAsPaintedWhole) {
+  testing_support::GameWorld game;
+  game.boot();
+  start(game);
+  frame(game.world());
+  frames_of(game, 300);
+  resize(1000, 600);
+  frames_of(game, 200);
+  resize(app::kSceneWidth * 2, app::kSceneHeight * 2);
+  frames_of(game, 120);
+  expect_same_pixels(300);
+}
+
+// The damage itself, on small lists of the game's own pictures.
+class DamageRects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.boot();
+    box = sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth,
+                             app::kSceneHeight);
+    button = game.world().sprites().find("btn_play");
+    ASSERT_NE(button, engine::kNoSprite);
+  }
+
+  std::vector<SDL_Rect> damage(const engine::DrawList& shown, const engine::DrawList& now) {
+    return app::paint::frame_damage(shown, now, box, game.world().sprites());
+  }
+
+  static bool covers(const std::vector<SDL_Rect>& rects, int x, int y) {
+    const SDL_Point p{x, y};
+    for (const auto& r : rects) {
+      if (SDL_PointInRect(&p, &r)) return true;
+    }
+    return false;
+  }
+
+  testing_support::GameWorld game;
+  sdl::Letterbox box;
+  engine::SpriteId button = engine::kNoSprite;
+};
+
+TEST_F(DamageRects, TheSameListDamagesNothing) {
+  engine::DrawList list;
+  list.sprites = {{button, 0, 200, 200}, {button, 0, 400, 300}};
+  list.particles = {{300, 300, 4}};
+  EXPECT_TRUE(damage(list, list).empty());
+}
+
+TEST_F(DamageRects, AMovedPictureDamagesWhereItWasAndWhereItIs) {
+  engine::DrawList shown, now;
+  shown.sprites = {{button, 0, 200, 200}, {button, 0, 600, 300}};
+  now.sprites = {{button, 0, 200, 200}, {button, 0, 620, 300}};
+  const auto rects = damage(shown, now);
+  EXPECT_TRUE(covers(rects, 600, 300));
+  EXPECT_TRUE(covers(rects, 620, 300));
+  EXPECT_FALSE(covers(rects, 200, 200));
+}
+
+TEST_F(DamageRects, TwoPicturesChangingPlacesInTheOrderDamageTheirPlaces) {
+  engine::DrawList shown, now;
+  const engine::SpriteDraw a{button, 0, 400, 240}, b{button, 0, 420, 250};
+  shown.sprites = {a, b};
+  now.sprites = {b, a};
+  EXPECT_TRUE(covers(damage(shown, now), 410, 245));
+}
+
+TEST_F(DamageRects, AScaledPictureTheDamageCutsThroughIsDamagedWhole) {
+  engine::DrawList shown, now;
+  const engine::SpriteDraw scaled{button, 0, 400, 240, 1.1, 1.1};
+  shown.sprites = {scaled, {button, 0, 400, 240}};
+  now.sprites = {scaled, {button, 0, 404, 240}};
+  const auto& info = game.world().sprites().info(button);
+  const auto rects = damage(shown, now);
+  // The scaled one's far corner, well away from the moved one.
+  const int left = static_cast<int>(400 - info.origin_x * 1.1) + 1;
+  const int top = static_cast<int>(240 - info.origin_y * 1.1) + 1;
+  EXPECT_TRUE(covers(rects, left, top));
+}
+
+TEST_F(DamageRects, MergedRectsCoverEveryOneAndStayFew) {
+  std::vector<SDL_Rect> rects;
+  for (int i = 0; i < 40; ++i) rects.push_back({(i * 97) % 800, (i * 53) % 440, 12, 12});
+  const auto merged = app::paint::merge_rects(rects, 6);
+  EXPECT_LE(merged.size(), 6U);
+  for (const auto& r : rects) {
+    bool inside = false;
+    for (const auto& m : merged) {
+      SDL_Rect both;
+      inside = inside || (SDL_IntersectRect(&r, &m, &both) && SDL_RectEquals(&both, &r));
+    }
+    EXPECT_TRUE(inside) << r.x << "," << r.y;
+  }
+  // Overlapping ones become one.
+  EXPECT_EQ(app::paint::merge_rects({{0, 0, 100, 100}, {20, 20, 100, 100}}, 6).size(), 1U);
+}
+
+}  // namespace
