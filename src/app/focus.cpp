@@ -10,4 +10,13 @@ void on_focus_lost(engine::World& world) {
   if (restaurant::pause_available(world)) restaurant::press_pause(world);
 }
 
+void Absence::focus_lost(engine::World& world) {
+  away_ = true;
+  on_focus_lost(world);
+}
+
+void Absence::after_step(engine::World& world) {
+  if (away_) on_focus_lost(world);
+}
+
 }  // namespace app

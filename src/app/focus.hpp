@@ -8,4 +8,19 @@ namespace app {
 // path). Called by the windowed front end.
 void on_focus_lost(engine::World& world);
 
+// The player's absence, for a front end that keeps stepping while its window is not in front.
+// The day's opening and a new day behind the curtain refuse the pause, so it is tried again
+// after every step until the player is back: a day must not play itself out unattended.
+class Absence {
+ public:
+  void focus_lost(engine::World& world);
+  // Focus back, or a press: whatever the player does now is theirs.
+  void player_back() { away_ = false; }
+  void after_step(engine::World& world);
+  bool away() const { return away_; }
+
+ private:
+  bool away_ = false;
+};
+
 }  // namespace app

@@ -69,6 +69,7 @@ class GameWindow {
       for (int i = 0; i < due; ++i) {
         world_.step();
         if (world_.quit_requested()) return;
+        absence_.after_step(world_);
       }
       // Nobody reads the automation events while a person plays: let them go.
       world_.take_events();
@@ -133,8 +134,10 @@ class GameWindow {
         return false;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_FINGERDOWN:
-        if (const auto at = tapped_scene_point(e, window_, renderer_))
+        if (const auto at = tapped_scene_point(e, window_, renderer_)) {
+          absence_.player_back();
           world_.queue_tap(at->x, at->y);
+        }
         break;
       case SDL_KEYDOWN:
         if (is_back_key(e)) {
@@ -166,7 +169,11 @@ class GameWindow {
 
   void set_focus(bool focused) {
     audio_.set_paused(!focused);
-    if (!focused) on_focus_lost(world_);
+    if (focused) {
+      absence_.player_back();
+    } else {
+      absence_.focus_lost(world_);
+    }
   }
 
   int refresh_rate() const {
@@ -191,6 +198,7 @@ class GameWindow {
   paint::Graphics& graphics_;
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
+  Absence absence_;
   bool damaged_ = true;  // the display may no longer show what was painted
 };
 

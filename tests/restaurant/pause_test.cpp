@@ -9,6 +9,7 @@
 #include "app/focus.hpp"
 #include "restaurant/floor_day.hpp"
 #include "restaurant/layout.hpp"
+#include "restaurant/pause.hpp"
 
 namespace {
 
@@ -163,6 +164,26 @@ TEST(Pause, LosingFocusPausesThroughTheButtonsPath) {
   ASSERT_EQ(menu.world().scene_name(), "room_menu");
   app::on_focus_lost(menu.world());
   EXPECT_FALSE(menu.exists("cartel_pausa"));
+}
+
+TEST(Pause, AWindowLeftDuringTheOpeningPausesOnceTheOpeningIsOver) {
+  for (const bool comes_back : {false, true}) {
+    GameWorld game;
+    game.start_day(5);
+    game.step(10);
+    app::Absence absence;
+    absence.focus_lost(game.world());
+    EXPECT_FALSE(game.exists("cartel_pausa"));
+    if (comes_back) absence.player_back();
+    // The opening takes about 350 steps.
+    for (int i = 0; i < 600; ++i) {
+      game.step();
+      absence.after_step(game.world());
+    }
+    EXPECT_FALSE(game.exists("cartel_day") || game.exists("lets_go"));
+    EXPECT_EQ(game.exists("cartel_pausa"), !comes_back) << comes_back;
+    EXPECT_EQ(game.g().isPaused, comes_back ? 0 : 1);
+  }
 }
 
 TEST(Pause, TheBackgroundPictureFollowsTheDaysGroupOfFour) {
