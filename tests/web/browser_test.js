@@ -216,6 +216,22 @@ test("a phone held upright shows the turn-your-phone screen and pauses the day",
   await context.close();
 });
 
+test("a phone turned upright during the day's opening keeps the day waiting until it is turned back", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?day=1`);
+  await h.waitForState(page, (s) => s.scene === "room_game" && h.object(s, "cartel_day"), "the day's banner");
+  await page.setViewport({ ...h.PHONE, width: h.PHONE.height, height: h.PHONE.width, isLandscape: false });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  const upright = await h.dump(page);
+  await new Promise((r) => setTimeout(r, 2000));
+  const later = await h.dump(page);
+  assert.equal(later.step, upright.step);
+  assert.equal(later.globals.clientes_sentados, 0);
+  await page.setViewport(h.PHONE);
+  await h.waitForState(page, (s) => s.step > later.step + 30, "the day going on");
+  await context.close();
+});
+
 test("after the first visit the game starts with no network", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, server.url);

@@ -59,7 +59,9 @@ bool BrowserGame::frame() {
     if (!options_.script) handle(e);
   }
   engine::World& world = session_.world();
-  if (!options_.script) {
+  // Away, the game waits: under the turn-your-phone screen nobody sees the day's opening, the
+  // restock panel or a new day coming, and those refuse the pause.
+  if (!options_.script && !away_) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const int due = clock_.advance(now - last_);
     last_ = now;
