@@ -78,6 +78,7 @@ void Graphics::paint_frame(const engine::DrawList& list, const platform::sdl::Le
 Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Letterbox& box) {
   // Past this share of the scene one whole paint costs less than its parts.
   constexpr double kMostOfScene = 0.7;
+  if (repaint_needed()) underlay_.forget();
   const bool same_pictures = shown_ && shown_->box == box && !repaint_needed();
   if (same_pictures && shown_->list == list) return {};
   Painted painted;
@@ -86,9 +87,32 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
     long damaged = 0;
     for (const SDL_Rect& r : painted.rects) damaged += static_cast<long>(r.w) * r.h;
     const SDL_Rect scene = scene_rect(box);
+    // None: what changed shows nowhere (a draw moved outside the scene).
+    if (painted.rects.empty()) {
+      shown_->list = std::move(list);
+      return painted;
+    }
     if (damaged <= kMostOfScene * scene.w * scene.h) {
-      // None: what changed shows nowhere (a draw moved outside the scene).
-      if (!painted.rects.empty()) paint_within(list, box, painted.rects);
+      const engine::SpriteDraw* under = background(list, box);
+      SDL_Surface* surface = under ? painted_surface(renderer_) : nullptr;
+      if (surface && !underlay_.holds(*under, box, *surface)) {
+        const engine::SpriteDraw* before = background(shown_->list, box);
+        // A background that stays is kept as painted, once: this frame is painted whole. (Its
+        // paint alone would let the lettering's pictures go.)
+        if (before && *before == *under && list.overlay_labels.empty()) {
+          engine::DrawList alone;
+          alone.sprites.push_back(*under);
+          paint_whole(alone, box);
+          if (SDL_Surface* shown = painted_surface(renderer_)) underlay_.keep(*under, box, *shown);
+          paint_whole(list, box);
+          shown_->list = std::move(list);
+          painted.rects.clear();
+          painted.whole = true;
+          return painted;
+        }
+        surface = nullptr;
+      }
+      paint_within(list, box, painted.rects, surface);
       shown_->list = std::move(list);
       return painted;
     }
@@ -100,20 +124,37 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
   return painted;
 }
 
+const engine::SpriteDraw* Graphics::background(const engine::DrawList& list,
+                                               const platform::sdl::Letterbox& box) {
+  return painter_.covers_scene(list, box) ? &list.sprites[painter_.first_shown(list, box)]
+                                          : nullptr;
+}
+
 void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
-                            const std::vector<SDL_Rect>& rects) {
+                            const std::vector<SDL_Rect>& rects, SDL_Surface* surface) {
   // Under an opaque background nothing needs clearing; elsewhere each part starts black.
   const bool covered = painter_.covers_scene(list, box);
+  // With the background put back from the underlay, only what is over it is painted.
+  engine::DrawList above;
+  if (surface) {
+    above = list;
+    const auto first = static_cast<std::ptrdiff_t>(painter_.first_shown(list, box));
+    above.sprites.erase(above.sprites.begin(), above.sprites.begin() + first + 1);
+  }
   for (const SDL_Rect& r : rects) {
     SDL_RenderSetClipRect(renderer_, &r);
-    if (!covered) {
+    if (surface) {
+      // What the part before queued is painted before the background goes back under this one.
+      SDL_RenderFlush(renderer_);
+      underlay_.put_back(r, *surface);
+    } else if (!covered) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_RenderFillRect(renderer_, &r);
     }
     // Only what touches the part: the rest would be clipped away, some of it after costly work
     // (a turned copy turns the whole picture first).
-    painter_.paint(touching(list, r, box, sprites_), box);
+    painter_.paint(touching(surface ? above : list, r, box, sprites_), box);
   }
   textures_.painted();
   SDL_RenderSetClipRect(renderer_, nullptr);

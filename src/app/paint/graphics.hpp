@@ -12,6 +12,7 @@
 #include "app/paint/particle_brush.hpp"
 #include "app/paint/picture_maker.hpp"
 #include "app/paint/texture_cache.hpp"
+#include "app/paint/underlay.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "platform/log.hpp"
@@ -105,13 +106,18 @@ class Graphics {
     platform::sdl::Letterbox box;
   };
   void paint_whole(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+  // With the background put back from the underlay where `surface` is given.
   void paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
-                    const std::vector<SDL_Rect>& rects);
+                    const std::vector<SDL_Rect>& rects, SDL_Surface* surface);
+  // The opaque picture the list paints first, over the whole scene, if any.
+  const engine::SpriteDraw* background(const engine::DrawList& list,
+                                       const platform::sdl::Letterbox& box);
 
   SDL_Renderer* renderer_;
   const engine::SpriteCatalogue& sprites_;
   bool software_;               // keeps its pixels between presents
   std::optional<Shown> shown_;  // what the output shows, as painted by paint_changes
+  Underlay underlay_;
   std::unique_ptr<PictureSource> source_;
   TextureCache textures_;
   LabelCache labels_;
