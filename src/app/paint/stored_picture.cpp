@@ -18,6 +18,24 @@ platform::sdl::SurfacePtr view(SDL_Surface& picture, const SDL_Rect& r) {
       r.w, r.h, picture.format->BitsPerPixel, picture.pitch, picture.format->format));
 }
 
+// `picture`'s pixels in a texture whose pixels stay where `pixels` says (the software
+// renderer's), blended as SDL_CreateTextureFromSurface would set it.
+platform::sdl::TexturePtr readable_texture(SDL_Renderer* renderer, SDL_Surface& picture,
+                                           ConstPixelRows& pixels) {
+  platform::sdl::TexturePtr texture(SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h));
+  void* at = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, picture.pixels, picture.pitch) != 0 ||
+      SDL_LockTexture(texture.get(), nullptr, &at, &pitch) != 0) {
+    return platform::sdl::TexturePtr(SDL_CreateTextureFromSurface(renderer, &picture));
+  }
+  SDL_UnlockTexture(texture.get());
+  pixels = {static_cast<const Uint32*>(at), pitch / 4};
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
 }  // namespace
 
 bool draws_in_software(SDL_Renderer* renderer) {
@@ -34,7 +52,12 @@ StoredPicture store_picture(SDL_Renderer* renderer, SDL_Surface& picture, bool o
   if (SDL_RectEmpty(&stored.part)) return stored;
   const auto part = view(picture, stored.part);
   if (!part) return stored;
-  stored.texture.reset(SDL_CreateTextureFromSurface(renderer, part.get()));
+  // A see-through picture in software goes into a streaming texture, whose pixels the renderer
+  // keeps in a surface of its own that the game's loops can read (the same pixels and format).
+  if (cut && !opaque && picture.format->format == SDL_PIXELFORMAT_ARGB8888)
+    stored.texture = readable_texture(renderer, *part, stored.pixels);
+  else
+    stored.texture.reset(SDL_CreateTextureFromSurface(renderer, part.get()));
   if (!stored.texture) return stored;
   SDL_SetTextureScaleMode(stored.texture.get(), SDL_ScaleModeLinear);
   // An opaque picture is already copied without blending, in one go.

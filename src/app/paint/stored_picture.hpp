@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/paint/picture_pieces.hpp"
+#include "app/paint/pixel_loops.hpp"
 #include "app/paint/scaled_copy.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -19,13 +20,16 @@ struct StoredPicture {
   int width = 0, height = 0;          // the whole picture
   SDL_Rect part{};                    // where the texture sits in it
   std::vector<Piece> pieces;          // of the part, in its coordinates; empty: copied whole
+  // The part's own pixels inside the software renderer's texture, for the game's pixel loops
+  // (see pixel_loops); null where they are not to be had.
+  ConstPixelRows pixels;
   // The part scaled for the software renderer, kept while the picture is shown scaled: a
   // painter's cache that goes with the picture, so it never outlives it.
   mutable ScaledCopy scaled;
 };
 
-// `cut` asks for the pieces, worth it on the software renderer only. Null texture when the
-// renderer cannot make one.
+// `cut` asks for the pieces and the pixels, worth it on the software renderer only. Null texture
+// when the renderer cannot make one.
 StoredPicture store_picture(SDL_Renderer* renderer, SDL_Surface& picture, bool opaque, bool cut);
 
 // `of` mirrored (SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL or both), stored the same way: the
