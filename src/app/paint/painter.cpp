@@ -1,5 +1,6 @@
 #include "app/paint/painter.hpp"
 
+#include "app/paint/own_copy.hpp"
 #include "app/paint/picture_part.hpp"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox
   for (size_t i = first_shown(list, box); i < list.sprites.size(); ++i)
     sprite(list.sprites[i], box);
   for (const auto& d : list.texts) sprite(d, box);
-  for (const auto& d : list.particles) sparks_.paint(d, box);
+  sparks_.paint(list.particles, box);
   for (const auto& d : list.top) sprite(d, box);
   if (!list.overlay_sprites.empty()) dim(box);
   for (const auto& d : list.overlay_sprites) sprite(d, box);
@@ -131,14 +132,17 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   const auto [to, centre] = place_part(
       whole, {static_cast<float>(origin_x), static_cast<float>(origin_y)}, picture->width,
       picture->height, picture->part, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
-  SDL_SetTextureColorMod(texture, static_cast<Uint8>(d.color >> 16),
-                         static_cast<Uint8>(d.color >> 8), static_cast<Uint8>(d.color));
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
+  const Tint tint{static_cast<Uint8>(d.color >> 16), static_cast<Uint8>(d.color >> 8),
+                  static_cast<Uint8>(d.color), static_cast<Uint8>(std::lround(alpha * 255))};
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   const bool blend = !picture->opaque || alpha < 1;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   if (plain) {
     // The plain copy: the software renderer's turning path works through a scratch surface.
     set_sampling(texture, &to);
+    // SDL's blends of a tinted or scaled copy are its slowest: the game's own loops instead.
+    if (software_ && blend && copy_own(renderer_, *picture, to, tint)) return;
     if (software_ && !made_size && copy_scaled(renderer_, texture, to, picture->scaled)) return;
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
     return;
@@ -155,6 +159,8 @@ void Painter::pieces(const StoredPicture& picture, const SDL_FRect& whole) {
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   for (const bool solid : {true, false}) {
+    // In software the blended ones go through the game's own loop, twice as fast as SDL's.
+    if (!solid && software_ && blend_pieces_own(renderer_, picture, whole)) return;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (const Piece& piece : picture.pieces) {
       if (piece.solid != solid) continue;

@@ -1,10 +1,13 @@
 #include "app/paint/particle_brush.hpp"
 
 #include "app/paint/picture_part.hpp"
+#include "app/paint/pixel_target.hpp"
+#include "app/paint/stored_picture.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace app::paint {
 
@@ -48,7 +51,8 @@ double spark_coverage(double d) {
 
 }  // namespace
 
-ParticleBrush::ParticleBrush(SDL_Renderer* renderer) : renderer_(renderer) {
+ParticleBrush::ParticleBrush(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(draws_in_software(renderer)) {
   if (auto surface = make_round(kSparkTexture, spark_coverage, 0)) {
     large_.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     large_.part = {0, 0, kSparkTexture, kSparkTexture};
@@ -73,36 +77,72 @@ const ParticleBrush::Spark& ParticleBrush::spark_of(int size) {
       static_cast<Uint8*>(surface->pixels) + spark.part.y * surface->pitch + spark.part.x * 4,
       spark.part.w, spark.part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888));
   if (part) spark.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
+  if (spark.texture && software_) {
+    spark.coverage.resize(static_cast<size_t>(spark.part.w) * static_cast<size_t>(spark.part.h));
+    for (int y = 0; y < spark.part.h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(part->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * part->pitch);
+      for (int x = 0; x < spark.part.w; ++x)
+        spark.coverage[static_cast<size_t>(y * spark.part.w + x)] =
+            static_cast<Uint8>(row[x] >> 24);
+    }
+  }
   // Added light: a spark brightens what is under it (the score's digits stay readable) and
   // never covers it with a flat blob.
   if (spark.texture) SDL_SetTextureBlendMode(spark.texture.get(), SDL_BLENDMODE_ADD);
   return spark;
 }
 
-void ParticleBrush::paint(const engine::ParticleDraw& spark, const platform::sdl::Letterbox& box) {
-  const double alpha = std::clamp(spark.alpha, 0.0, 1.0);
-  const double radius = spark.radius * box.scale;
-  if (alpha <= 0 || radius <= 0) return;
-  const auto x = static_cast<float>(box.to_output_x(spark.x));
-  const auto y = static_cast<float>(box.to_output_y(spark.y));
-  const auto half = static_cast<float>(radius * kReach);
-  // The renderers draw whole pixels: the spark goes where its square's corner falls.
-  const SDL_FRect square{x - half, y - half, 2 * half, 2 * half};
-  const int size = static_cast<int>(square.w);
-  if (size <= 0) return;
-  const Spark& picture = spark_of(size);
-  if (!picture.texture) return;
-  const SDL_FRect to =
-      &picture == &large_
-          ? square
-          : SDL_FRect{static_cast<float>(static_cast<int>(square.x) + picture.part.x),
-                      static_cast<float>(static_cast<int>(square.y) + picture.part.y),
-                      static_cast<float>(picture.part.w), static_cast<float>(picture.part.h)};
-  SDL_Texture* texture = picture.texture.get();
-  SDL_SetTextureColorMod(texture, static_cast<Uint8>(spark.color >> 16),
-                         static_cast<Uint8>(spark.color >> 8), static_cast<Uint8>(spark.color));
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
-  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+void ParticleBrush::paint(const std::vector<engine::ParticleDraw>& sparks,
+                          const platform::sdl::Letterbox& box) {
+  // Looked up again after any copy queued with the renderer, as that must be drawn first.
+  std::optional<PixelTarget> own;
+  bool looked = false;
+  for (const auto& spark : sparks) {
+    const double alpha = std::clamp(spark.alpha, 0.0, 1.0);
+    const double radius = spark.radius * box.scale;
+    if (alpha <= 0 || radius <= 0) continue;
+    const auto x = static_cast<float>(box.to_output_x(spark.x));
+    const auto y = static_cast<float>(box.to_output_y(spark.y));
+    const auto half = static_cast<float>(radius * kReach);
+    // The renderers draw whole pixels: the spark goes where its square's corner falls.
+    const SDL_FRect square{x - half, y - half, 2 * half, 2 * half};
+    const int size = static_cast<int>(square.w);
+    if (size <= 0) continue;
+    const Spark& picture = spark_of(size);
+    if (!picture.texture) continue;
+    const Tint tint{static_cast<Uint8>(spark.color >> 16), static_cast<Uint8>(spark.color >> 8),
+                    static_cast<Uint8>(spark.color), static_cast<Uint8>(std::lround(alpha * 255))};
+    if (&picture == &large_) {
+      SDL_Texture* texture = picture.texture.get();
+      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture, tint.a);
+      SDL_RenderCopyF(renderer_, texture, nullptr, &square);
+      looked = false;
+      continue;
+    }
+    const SDL_Rect at{static_cast<int>(square.x) + picture.part.x,
+                      static_cast<int>(square.y) + picture.part.y, picture.part.w, picture.part.h};
+    if (!picture.coverage.empty() && !looked) {
+      own = pixel_target(renderer_);
+      looked = true;
+    }
+    if (!picture.coverage.empty() && own) {
+      const SDL_Rect shown = own->shown(at);
+      if (SDL_RectEmpty(&shown)) continue;
+      add_light_rows(picture.coverage.data() + (shown.y - at.y) * picture.part.w + (shown.x - at.x),
+                     picture.part.w, {own->pixels.row(shown.y) + shown.x, own->pixels.pitch},
+                     shown.w, shown.h, tint);
+      continue;
+    }
+    SDL_Texture* texture = picture.texture.get();
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                       static_cast<float>(at.h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+    looked = false;
+  }
 }
 
 }  // namespace app::paint

@@ -16,7 +16,7 @@ class ParticleBrush {
  public:
   explicit ParticleBrush(SDL_Renderer* renderer);
 
-  void paint(const engine::ParticleDraw& spark, const platform::sdl::Letterbox& box);
+  void paint(const std::vector<engine::ParticleDraw>& sparks, const platform::sdl::Letterbox& box);
 
  private:
   // A spark made at the size it is shown, and the part of it that shows: copying it then
@@ -25,10 +25,14 @@ class ParticleBrush {
     platform::sdl::TexturePtr texture;  // null when nothing of it shows
     SDL_Rect part{};
     bool made = false;
+    // The part's coverage, a byte a pixel, for the software renderer: SDL adds light through
+    // its slowest, generic blit, the game's own loop adds the same light four times as fast.
+    std::vector<Uint8> coverage;
   };
   const Spark& spark_of(int size);
 
   SDL_Renderer* renderer_;
+  bool software_;
   Spark large_;               // for sparks larger than any made to size: scaled
   std::vector<Spark> sized_;  // by size in pixels, made on first use
 };
