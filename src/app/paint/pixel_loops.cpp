@@ -113,35 +113,70 @@ __m128i blend_tinted4(__m128i s, __m128i d, __m128i mods) {
 
 }  // namespace
 
-void blend_row(const Uint32* picture, Uint32* out, int w, Tint tint) {
-  int x = 0;
-  const bool plain = tint.plain();
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i mods =
-      _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+
+namespace {
+
+// A row of blends, four pixels at a time.
+template <bool kPlain>
+void blend_span(const Uint32* picture, Uint32* out, int w, Tint tint, __m128i mods) {
+  const auto four = [&](__m128i s, __m128i d) {
+    return kPlain ? blend_plain4(s, d) : blend_tinted4(s, d, mods);
+  };
+  int x = 0;
   for (; x + 4 <= w; x += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + x));
     const __m128i alpha = _mm_srli_epi32(s, 24);
-    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
-    if (clear == 0xFFFF) continue;  // SDL leaves what is under a clear pixel, whatever the tint
+    // SDL leaves what is under a clear pixel, whatever the tint.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
     auto* at = reinterpret_cast<__m128i*>(out + x);
-    if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+    if (kPlain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
       _mm_storeu_si128(at, s);
       continue;
     }
-    const __m128i d = _mm_loadu_si128(at);
-    _mm_storeu_si128(at, plain ? blend_plain4(s, d) : blend_tinted4(s, d, mods));
+    _mm_storeu_si128(at, four(s, _mm_loadu_si128(at)));
   }
-#endif
+  // The last few alone: most are clear or opaque.
   for (; x < w; ++x) {
-    out[x] = plain ? blend_plain(picture[x], out[x]) : blend_tinted(picture[x], out[x], tint);
+    out[x] = kPlain ? blend_plain(picture[x], out[x]) : blend_tinted(picture[x], out[x], tint);
   }
+}
+
+__m128i mods_of(Tint t) {
+  return _mm_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+}
+
+}  // namespace
+
+void blend_row(const Uint32* picture, Uint32* out, int w, Tint tint) {
+  if (tint.plain())
+    blend_span<true>(picture, out, w, tint, mods_of(tint));
+  else
+    blend_span<false>(picture, out, w, tint, mods_of(tint));
+}
+
+void blend_rows(ConstPixelRows picture, PixelRows out, int w, int h, Tint tint) {
+  const __m128i mods = mods_of(tint);
+  if (tint.plain()) {
+    for (int y = 0; y < h; ++y) blend_span<true>(picture.row(y), out.row(y), w, tint, mods);
+  } else {
+    for (int y = 0; y < h; ++y) blend_span<false>(picture.row(y), out.row(y), w, tint, mods);
+  }
+}
+
+#else
+
+void blend_row(const Uint32* picture, Uint32* out, int w, Tint tint) {
+  const bool plain = tint.plain();
+  for (int x = 0; x < w; ++x)
+    out[x] = plain ? blend_plain(picture[x], out[x]) : blend_tinted(picture[x], out[x], tint);
 }
 
 void blend_rows(ConstPixelRows picture, PixelRows out, int w, int h, Tint tint) {
   for (int y = 0; y < h; ++y) blend_row(picture.row(y), out.row(y), w, tint);
 }
+
+#endif
 
 void add_light_rows(const Uint8* coverage, int pitch, PixelRows out, int w, int h, Tint tint) {
   for (int y = 0; y < h; ++y) {
