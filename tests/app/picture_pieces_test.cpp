@@ -61,33 +61,37 @@ std::vector<Shape> shapes() {
 }
 
 TEST(PicturePieces, CoverEveryPixelThatShowsOnceAndSolidOnesHoldOnlyOpaquePixels) {
-  for (const Shape& shape : shapes()) {
-    for (int band : {1, 5, 12, 64}) {
-      SCOPED_TRACE(shape.name + " in bands of " + std::to_string(band));
-      auto s = picture(shape.width, shape.height, shape.alpha);
-      std::vector<int> covered(static_cast<size_t>(shape.width * shape.height), 0);
-      for (const Piece& p : cut_into_pieces(*s, band)) {
-        ASSERT_GT(p.rect.w, 0);
-        ASSERT_GT(p.rect.h, 0);
-        ASSERT_GE(p.rect.x, 0);
-        ASSERT_GE(p.rect.y, 0);
-        ASSERT_LE(p.rect.x + p.rect.w, shape.width);
-        ASSERT_LE(p.rect.y + p.rect.h, shape.height);
-        for (int y = p.rect.y; y < p.rect.y + p.rect.h; ++y) {
-          for (int x = p.rect.x; x < p.rect.x + p.rect.w; ++x) {
-            ++covered[static_cast<size_t>(y * shape.width + x)];
-            if (p.solid) {
-              ASSERT_EQ(alpha_at(*s, x, y), 255) << x << "," << y;
+  // Cut for the renderer's blits and for the game's own blend loop.
+  for (const auto* costs : {&app::paint::kRendererCosts, &app::paint::kOwnLoopCosts}) {
+    for (const Shape& shape : shapes()) {
+      for (int band : {1, 5, 12, 64}) {
+        SCOPED_TRACE(shape.name + " in bands of " + std::to_string(band) +
+                     (costs == &app::paint::kOwnLoopCosts ? ", for the own loop" : ""));
+        auto s = picture(shape.width, shape.height, shape.alpha);
+        std::vector<int> covered(static_cast<size_t>(shape.width * shape.height), 0);
+        for (const Piece& p : cut_into_pieces(*s, band, *costs)) {
+          ASSERT_GT(p.rect.w, 0);
+          ASSERT_GT(p.rect.h, 0);
+          ASSERT_GE(p.rect.x, 0);
+          ASSERT_GE(p.rect.y, 0);
+          ASSERT_LE(p.rect.x + p.rect.w, shape.width);
+          ASSERT_LE(p.rect.y + p.rect.h, shape.height);
+          for (int y = p.rect.y; y < p.rect.y + p.rect.h; ++y) {
+            for (int x = p.rect.x; x < p.rect.x + p.rect.w; ++x) {
+              ++covered[static_cast<size_t>(y * shape.width + x)];
+              if (p.solid) {
+                ASSERT_EQ(alpha_at(*s, x, y), 255) << x << "," << y;
+              }
             }
           }
         }
-      }
-      for (int y = 0; y < shape.height; ++y) {
-        for (int x = 0; x < shape.width; ++x) {
-          const int n = covered[static_cast<size_t>(y * shape.width + x)];
-          ASSERT_LE(n, 1) << x << "," << y;
-          if (alpha_at(*s, x, y) != 0) {
-            ASSERT_EQ(n, 1) << x << "," << y;
+        for (int y = 0; y < shape.height; ++y) {
+          for (int x = 0; x < shape.width; ++x) {
+            const int n = covered[static_cast<size_t>(y * shape.width + x)];
+            ASSERT_LE(n, 1) << x << "," << y;
+            if (alpha_at(*s, x, y) != 0) {
+              ASSERT_EQ(n, 1) << x << "," << y;
+            }
           }
         }
       }

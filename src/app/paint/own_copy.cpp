@@ -59,7 +59,6 @@ bool blend_pieces_own(SDL_Renderer* renderer, const StoredPicture& picture,
   const auto target = pixel_target(renderer);
   if (!target) return false;
   for (const Piece& piece : picture.pieces) {
-    if (piece.solid) continue;
     // Placed as the renderer's own copy of the piece would be.
     const SDL_FRect to{whole.x + static_cast<float>(picture.part.x + piece.rect.x),
                        whole.y + static_cast<float>(picture.part.y + piece.rect.y),

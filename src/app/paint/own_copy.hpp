@@ -17,7 +17,8 @@ namespace app::paint {
 // the renderer stretches a copy into a picture of its own (see ScaledCopy).
 bool copy_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FRect& to, Tint tint);
 
-// The blended (not solid) pieces of `picture`, whose whole is at `whole`, unscaled.
+// The pieces of `picture`, whose whole is at `whole`, unscaled, all blended: the loop copies the
+// opaque pixels of a solid piece faster than the renderer's copy without blending does.
 bool blend_pieces_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FRect& whole);
 
 }  // namespace app::paint

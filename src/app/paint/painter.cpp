@@ -153,14 +153,14 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-// Piece by piece, unscaled: the solid ones without blending, then the rest blended.
+// Piece by piece, unscaled: the solid ones without blending, then the rest blended; by the
+// game's own loop where it can, three times as fast as the renderer's blend.
 void Painter::pieces(const StoredPicture& picture, const SDL_FRect& whole) {
+  if (software_ && blend_pieces_own(renderer_, picture, whole)) return;
   SDL_Texture* texture = picture.texture.get();
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   for (const bool solid : {true, false}) {
-    // In software the blended ones go through the game's own loop, twice as fast as SDL's.
-    if (!solid && software_ && blend_pieces_own(renderer_, picture, whole)) return;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (const Piece& piece : picture.pieces) {
       if (piece.solid != solid) continue;

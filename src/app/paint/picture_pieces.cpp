@@ -10,26 +10,18 @@ namespace {
 // What one column of a band holds, over all the band's rows.
 enum class Column : unsigned char { kClear, kSolid, kMixed };
 
-// Costs of the software renderer in tenths of a nanosecond, measured: a copy, a pixel blended
-// (opaque or see-through; a clear one costs less), a pixel and a row copied without blending.
-constexpr int kCopy = 600;
-constexpr int kBlended = 10;
-constexpr int kClearBlended = 7;
-constexpr int kCopied = 5;
-constexpr int kCopiedRow = 30;
-
-bool solid_run_pays(int length, int rows) {
+bool solid_run_pays(const CutCosts& c, int length, int rows) {
   // Cut out of a blended stretch, it costs its own copy and one more for the split.
-  return (kBlended - kCopied) * length * rows > 2 * kCopy + kCopiedRow * rows;
+  return (c.blended - c.copied) * length * rows > 2 * c.copy + c.copied_row * rows;
 }
 
-bool clear_run_pays(int length, int rows) {
-  return kClearBlended * length * rows > kCopy;
+bool clear_run_pays(const CutCosts& c, int length, int rows) {
+  return c.clear_blended * length * rows > c.copy;
 }
 
 }  // namespace
 
-std::vector<Piece> cut_into_pieces(SDL_Surface& picture, int band) {
+std::vector<Piece> cut_into_pieces(SDL_Surface& picture, int band, const CutCosts& costs) {
   std::vector<Piece> pieces;
   const SDL_PixelFormat& format = *picture.format;
   if (format.BytesPerPixel != 4 || !format.Amask) {
@@ -87,11 +79,11 @@ std::vector<Piece> cut_into_pieces(SDL_Surface& picture, int band) {
     for (int x = 0; x < picture.w;) {
       const Column kind = columns[static_cast<size_t>(x)];
       const int end = run_end(x);
-      if (kind == Column::kSolid && solid_run_pays(end - x, rows)) {
+      if (kind == Column::kSolid && solid_run_pays(costs, end - x, rows)) {
         close_blended();
         pieces.push_back({{x, top, end - x, rows}, true});
       } else if (kind == Column::kClear) {
-        if (blended_from >= 0 && (end == picture.w || clear_run_pays(end - x, rows)))
+        if (blended_from >= 0 && (end == picture.w || clear_run_pays(costs, end - x, rows)))
           close_blended();
       } else {
         if (blended_from < 0) blended_from = x;

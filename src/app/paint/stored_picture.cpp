@@ -62,7 +62,8 @@ StoredPicture store_picture(SDL_Renderer* renderer, SDL_Surface& picture, bool o
   SDL_SetTextureScaleMode(stored.texture.get(), SDL_ScaleModeLinear);
   // An opaque picture is already copied without blending, in one go.
   if (!cut || opaque) return stored;
-  stored.pieces = cut_into_pieces(*part, kBandRows);
+  stored.pieces =
+      cut_into_pieces(*part, kBandRows, stored.pixels.at ? kOwnLoopCosts : kRendererCosts);
   // One piece is the part itself.
   if (stored.pieces.size() == 1 && !stored.pieces.front().solid) stored.pieces.clear();
   return stored;
