@@ -33,6 +33,7 @@ std::vector<LinearStretch::Sample> LinearStretch::samples(int from, int to, bool
     } else {
       s = {index, static_cast<int>(static_cast<Uint32>(at >> (16 - kPrecision)) & (kOne - 1))};
     }
+    s.weights = (s.weight << 16) | (kOne - s.weight);
   }
   return out;
 }
@@ -83,11 +84,8 @@ void LinearStretch::row(ConstPixelRows picture, int y, int x, int count, Uint32*
   const auto pair = [&](const Sample& s) {
     const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + 4 * s.index));
     const __m128i lanes = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
-    const __m128i weights =
-        _mm_set_epi16(static_cast<short>(s.weight), static_cast<short>(kOne - s.weight),
-                      static_cast<short>(s.weight), static_cast<short>(kOne - s.weight),
-                      static_cast<short>(s.weight), static_cast<short>(kOne - s.weight),
-                      static_cast<short>(s.weight), static_cast<short>(kOne - s.weight));
+    // Each channel's two weights side by side, as the pair of its two pixels.
+    const __m128i weights = _mm_shuffle_epi32(_mm_cvtsi32_si128(s.weights), 0);
     return _mm_srli_epi32(_mm_madd_epi16(lanes, weights), 2 * kPrecision);
   };
   for (; j + 4 <= count; j += 4) {

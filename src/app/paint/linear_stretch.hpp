@@ -25,6 +25,7 @@ class LinearStretch {
   struct Sample {
     int index;
     int weight;
+    int weights = 0;  // the first's weight in the low 16 bits, the second's in the high
   };
   static std::vector<Sample> samples(int from, int to, bool rows);
 
