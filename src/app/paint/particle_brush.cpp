@@ -78,13 +78,12 @@ const ParticleBrush::Spark& ParticleBrush::spark_of(int size) {
       spark.part.w, spark.part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888));
   if (part) spark.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
   if (spark.texture && software_) {
-    spark.coverage.resize(static_cast<size_t>(spark.part.w) * static_cast<size_t>(spark.part.h));
+    spark.coverage.reserve(static_cast<size_t>(spark.part.w) * static_cast<size_t>(spark.part.h));
     for (int y = 0; y < spark.part.h; ++y) {
       const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(part->pixels) +
                                                         static_cast<ptrdiff_t>(y) * part->pitch);
       for (int x = 0; x < spark.part.w; ++x)
-        spark.coverage[static_cast<size_t>(y * spark.part.w + x)] =
-            static_cast<Uint8>(row[x] >> 24);
+        spark.coverage.push_back(static_cast<Uint8>(row[x] >> 24));
     }
   }
   // Added light: a spark brightens what is under it (the score's digits stay readable) and
