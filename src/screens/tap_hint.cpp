@@ -23,6 +23,9 @@ class TapHints final : public engine::Dresser {
   }
 
   void dress(const engine::World& world, engine::Dressing& out) const override {
+    // Drawn over everything, so over a closing curtain too: once the screen has taken its tap
+    // the hint has done its work.
+    if (world.exists("fade_in")) return;
     const double pulse = 0.75 + 0.25 * std::sin(world.steps() * kPulseSpeed);
     if (world.scene_name() == "room_new_recipe") {
       const engine::Object* banner = world.first("cartel_new_recipe");

@@ -173,6 +173,26 @@ TEST(CompletedTest, TheGirlJumpsAndHerTapEndsTheCelebration) {
             std::vector<std::uint64_t>{t + screen.curtain_wait()});
 }
 
+TEST(CompletedTest, TheTapHintShowsOnceTheCurtainIsUpAndGoesWhenTheNextOneComesDown) {
+  CompletedScreen screen;
+  const auto hint = screen.game.world().sprites().find("toca_seguir");
+  const auto hinted = [&] {
+    const engine::DrawList frame = screen.game.world().draw();
+    return std::any_of(frame.top.begin(), frame.top.end(),
+                       [&](const engine::SpriteDraw& d) { return d.sprite == hint; });
+  };
+  screen.run_to(20);
+  EXPECT_FALSE(hinted());
+  screen.run_to(150);
+  EXPECT_TRUE(hinted());
+  screen.game.tap(427, 380);
+  for (int i = 0; i < 79; ++i) {
+    screen.game.step();
+    ASSERT_TRUE(screen.game.exists("fade_in"));
+    EXPECT_FALSE(hinted()) << "over the closing curtain, " << i << " steps after the tap";
+  }
+}
+
 TEST(CompletedTest, GirlTappedTwiceStopsTheApplauseTwice) {
   CompletedScreen screen;
   screen.run_to(150);
