@@ -29,20 +29,44 @@ void Object::arm(int timer, int steps) {
 }
 
 void Object::move(double x0, double y0, double x1, double y1, int steps, Ease curve, int delay) {
-  request({TweenKind::Move, curve, steps, 0, delay, x0, y0, x1, y1});
+  request({.kind = TweenKind::Move,
+           .curve = curve,
+           .steps = steps,
+           .delay = delay,
+           .from_a = x0,
+           .from_b = y0,
+           .to_a = x1,
+           .to_b = y1});
 }
 
 void Object::fade(double a0, double a1, int steps, Ease curve, int delay) {
-  request({TweenKind::Fade, curve, steps, 0, delay, a0, 0, a1, 0});
+  request({.kind = TweenKind::Fade,
+           .curve = curve,
+           .steps = steps,
+           .delay = delay,
+           .from_a = a0,
+           .to_a = a1});
 }
 
 void Object::scale(double s0x, double s0y, double s1x, double s1y, int steps, Ease curve,
                    int delay) {
-  request({TweenKind::Scale, curve, steps, 0, delay, s0x, s0y, s1x, s1y});
+  request({.kind = TweenKind::Scale,
+           .curve = curve,
+           .steps = steps,
+           .delay = delay,
+           .from_a = s0x,
+           .from_b = s0y,
+           .to_a = s1x,
+           .to_b = s1y});
 }
 
 void Object::rotate(double a0, double a1, int steps, Ease curve, int delay) {
-  request({TweenKind::Rotate, curve, steps, 0, delay, a0, 0, a1, 0});
+  request({.kind = TweenKind::Rotate,
+           .curve = curve,
+           .steps = steps,
+           .delay = delay,
+           .from_a = a0,
+           .to_a = a1});
 }
 
 bool Object::tweening(TweenKind kind) const {
@@ -65,39 +89,41 @@ void Object::start_tween(const Tween& tween) {
   t.done = 0;
   if (t.steps <= 0) {
     t.done = t.steps;
-    apply(t);  // a zero-length change lands at once
+    apply(t, world_->curves());  // a zero-length change lands at once
     running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << static_cast<int>(t.kind)));
     return;
   }
-  apply(t);
+  auto& curves = world_->curves();
+  t.table = curves.find(t.curve, t.steps);
+  apply(t, curves);
   running_[static_cast<size_t>(t.kind)] = t;
   running_mask_ = static_cast<std::uint8_t>(running_mask_ | (1u << static_cast<int>(t.kind)));
   if (!listed_tweening_) world_->list_tweening(this);
 }
 
-void Object::apply(const Tween& t) {
+void Object::apply(const Tween& t, const CurveTables& curves) {
   switch (t.kind) {
     case TweenKind::Move:
-      t.values(x, y);
+      t.values(curves, x, y);
       break;
     case TweenKind::Fade:
-      alpha = t.value_a();
+      alpha = t.value_a(curves);
       break;
     case TweenKind::Scale:
-      t.values(xscale, yscale);
+      t.values(curves, xscale, yscale);
       break;
     case TweenKind::Rotate:
-      angle = t.value_a();
+      angle = t.value_a(curves);
       break;
   }
 }
 
-void Object::advance_tweens() {
+void Object::advance_tweens(const CurveTables& curves) {
   for (int k = 0; k < kTweenKinds && (running_mask_ >> k); ++k) {
     if (!((running_mask_ >> k) & 1u)) continue;
     auto& slot = running_[static_cast<size_t>(k)];
     ++slot.done;
-    apply(slot);
+    apply(slot, curves);
     if (slot.finished()) running_mask_ = static_cast<std::uint8_t>(running_mask_ & ~(1u << k));
   }
   if (!has_delayed_) return;
@@ -136,6 +162,7 @@ void Object::run_timers(World& world) {
 
 void Object::run_timeline(const Timeline* timeline, bool loop) {
   timeline_ = timeline;
+  has_timeline_ = timeline != nullptr;
   timeline_loop_ = loop;
   restart_timeline();
   if (timeline_ && !listed_timed_) world_->list_timed(this);
@@ -150,7 +177,7 @@ void Object::restart_timeline() {
 }
 
 void Object::advance_timeline() {
-  if (!timeline_) return;
+  if (!has_timeline_) return;
   const auto& moments = timeline_->moments;
   if (timeline_in_order_) {
     // The moments of this position, if any, come next; the last of them wins, as below.
@@ -170,6 +197,7 @@ void Object::advance_timeline() {
       restart_timeline();
     } else {
       timeline_ = nullptr;
+      has_timeline_ = false;
     }
   }
 }

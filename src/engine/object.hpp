@@ -34,29 +34,48 @@ constexpr int kIdle = -1;
 
 // A game object: built-in state and five handlers, nothing else. Game types derive from it and
 // override the handlers they need; the world calls them in its fixed step order.
-class Object {
-  // The object's first cache line holds what every phase of the step reads first (whether it
-  // takes part, what work it has) and all that the motion phase decides "still" from, so that
-  // passing over an object with nothing to do touches one line.
+class alignas(64) Object {
+  // Laid out by cache line, an object starting on one, so that each phase of the step touches
+  // as few lines as it can. The first holds what every phase reads first (whether the object
+  // takes part, what work it has) and all that the motion phase decides "still" from.
   const Path* path_ = nullptr;
   bool alive_ = true;
   bool active_ = true;
   Handlers handlers_;
-  std::uint16_t armed_mask_ = 0;   // bit k: timer k counts down
+  std::uint16_t armed_mask_ = 0;  // bit k: timer k counts down
+  // The timers armed from inside this step's timer phase, so that they do not also count down
+  // in it; the world clears them when the phase ends.
+  std::uint16_t armed_now_mask_ = 0;
   std::uint8_t running_mask_ = 0;  // bit k: a tween of kind k runs
   bool has_delayed_ = false;       // a delayed tween request waits
+  bool has_timeline_ = false;      // a timeline runs
   bool listed_timed_ = false;      // on the world's list of objects with timer work
   bool listed_tweening_ = false;   // on the world's list of objects with tweens
 
  public:
   double hspeed = 0, vspeed = 0, gravity = 0;
   double frame_speed = 1;
+
+  // The second line: what tweens and motion write.
+  double x = 0, y = 0;
+  double alpha = 1;
+  double xscale = 1, yscale = 1;
+  double angle = 0;  // degrees, counterclockwise
   double frame = 0;
+  SpriteId sprite = kNoSprite;
+  int depth = 0;  // lower draws in front
 
  private:
+  // Three lines: the running tweens, kind k's while bit k of running_mask_ is set.
+  std::array<Tween, kTweenKinds> running_{};
+  // Then what the timer phase reads, and the catalogue motion reads the frame count from.
+  std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
+                                       kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
   const SpriteCatalogue* sprites_ = nullptr;
 
  public:
+  bool visible = true;
+
   virtual ~Object() = default;
   Object() = default;
   Object(const Object&) = delete;
@@ -76,25 +95,6 @@ class Object {
   std::string_view kind_name() const;
   bool alive() const { return alive_; }
   bool active() const { return active_; }
-
-  // The rest of the built-in state: the second line holds what tweens and motion write.
-  SpriteId sprite = kNoSprite;
-  int depth = 0;  // lower draws in front
-  double x = 0, y = 0;
-  double alpha = 1;
-  double xscale = 1, yscale = 1;
-  double angle = 0;  // degrees, counterclockwise
-
- private:
-  // The third line: what the timer phase reads.
-  std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
-                                       kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
-  // The timers armed from inside this step's timer phase, so that they do not also count down
-  // in it; the world clears them when the phase ends.
-  std::uint16_t armed_now_mask_ = 0;
-
- public:
-  bool visible = true;
 
   // Timer k runs its handler `steps` steps from now; -1 (or 0) makes it idle.
   void arm(int timer, int steps);
@@ -127,15 +127,15 @@ class Object {
 
   void request(const Tween& tween);
   void start_tween(const Tween& tween);
-  void apply(const Tween& tween);
-  void advance_tweens();
+  void apply(const Tween& tween, const CurveTables& curves);
+  void advance_tweens(const CurveTables& curves);
   void run_timers(World& world);
   void advance_timeline();
   void restart_timeline();
   void advance_motion();
   // What the step's phases have to do for this object, known without visiting its slots.
   bool has_tweens() const { return running_mask_ != 0 || has_delayed_; }
-  bool has_timer_work() const { return armed_mask_ != 0 || timeline_ != nullptr; }
+  bool has_timer_work() const { return armed_mask_ != 0 || has_timeline_; }
   // std::bit_cast, which the browser build's standard library lacks.
   static std::uint64_t bits_of(double value) {
     std::uint64_t bits = 0;
@@ -159,7 +159,6 @@ class Object {
   World* world_ = nullptr;
   ObjectId id_ = kNoObject;
   std::vector<Tween> delayed_;
-  std::array<Tween, kTweenKinds> running_{};  // kind k's while bit k of running_mask_ is set
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;
   bool timeline_in_order_ = false;  // its moments by step: the next one is all there is to look at

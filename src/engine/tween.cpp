@@ -2,21 +2,13 @@
 
 namespace engine {
 
-namespace {
-double at(double from, double to, int done, int steps, Ease curve) {
-  if (done >= steps) return to;  // the last step lands exactly on the end value
-  if (done <= 0) return from;
-  return from + (to - from) * ease(curve, static_cast<double>(done) / steps);
+double Tween::value_a(const CurveTables& curves) const {
+  if (done >= steps) return to_a;  // the last step lands exactly on the end value
+  if (done <= 0) return from_a;
+  return from_a + (to_a - from_a) * eased(curves);
 }
-}  // namespace
 
-double Tween::value_a() const {
-  return at(from_a, to_a, done, steps, curve);
-}
-double Tween::value_b() const {
-  return at(from_b, to_b, done, steps, curve);
-}
-void Tween::values(double& a, double& b) const {
+void Tween::values(const CurveTables& curves, double& a, double& b) const {
   if (done >= steps) {
     a = to_a;
     b = to_b;
@@ -24,7 +16,7 @@ void Tween::values(double& a, double& b) const {
     a = from_a;
     b = from_b;
   } else {
-    const double e = ease(curve, static_cast<double>(done) / steps);
+    const double e = eased(curves);
     a = from_a + (to_a - from_a) * e;
     b = from_b + (to_b - from_b) * e;
   }

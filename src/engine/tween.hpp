@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/curve_tables.hpp"
 #include "engine/ease.hpp"
 
 namespace engine {
@@ -14,17 +15,24 @@ constexpr int kTweenKinds = 4;
 struct Tween {
   TweenKind kind = TweenKind::Move;
   Ease curve = Ease::Linear;
+  CurveTables::Id table = CurveTables::kNone;  // the curve over `steps`, once it runs
   int steps = 0;
   int done = 0;
   int delay = 0;
   double from_a = 0, from_b = 0;
   double to_a = 0, to_b = 0;
 
-  double value_a() const;
-  double value_b() const;
-  // Both values of the pair, the curve worked out once for the two.
-  void values(double& a, double& b) const;
+  double value_a(const CurveTables& curves) const;
+  // Both values of the pair, the curve read once for the two.
+  void values(const CurveTables& curves, double& a, double& b) const;
   bool finished() const { return done >= steps; }
+
+ private:
+  // The curve's fraction of change after `done` of `steps` steps, 0 < done < steps.
+  double eased(const CurveTables& curves) const {
+    return table != CurveTables::kNone ? curves.at(table, done)
+                                       : ease(curve, static_cast<double>(done) / steps);
+  }
 };
 
 }  // namespace engine

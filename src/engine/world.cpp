@@ -221,7 +221,7 @@ void World::run_phase_tweens() {
   phase_ = Phase::Tweens;
   // No handler runs here, so the list cannot change under the loop.
   for (Object* o : tweening_) {
-    if (o->alive_ && o->active_ && o->has_tweens()) o->advance_tweens();
+    if (o->alive_ && o->active_ && o->has_tweens()) o->advance_tweens(curves_);
   }
   std::erase_if(tweening_, [](Object* o) {
     if (o->has_tweens()) return false;

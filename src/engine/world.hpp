@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/curve_tables.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/dressing.hpp"
 #include "engine/event.hpp"
@@ -127,6 +128,8 @@ class World {
   KindId kind_id(KindName name) const { return kinds_->find(name); }
   const KindRegistry& kinds() const { return *kinds_; }
   const SpriteCatalogue& sprites() const { return *sprites_; }
+  // The ease curves of the tweens run so far, at each of their steps.
+  CurveTables& curves() { return curves_; }
 
   // --- activation
   void deactivate_all();
@@ -225,6 +228,7 @@ class World {
   SoundTracker sounds_;
   Random random_;
   Particles particles_;
+  CurveTables curves_;
   std::unique_ptr<Record> record_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order

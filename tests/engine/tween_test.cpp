@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/curve_tables.hpp"
 #include "engine/ease.hpp"
 #include "support/test_world.hpp"
 
@@ -41,6 +42,43 @@ TEST(EaseTest, PopOvershootsAndSettles) {
   for (int k = 0; k <= 100; ++k) highest = std::max(highest, engine::ease(Ease::Pop, k / 100.0));
   EXPECT_GT(highest, 1.0);
   EXPECT_DOUBLE_EQ(engine::ease(Ease::Pop, 1.0), 1.0);
+}
+
+TEST(CurveTablesTest, HoldTheCurvesOwnValuesBitForBit) {
+  engine::CurveTables tables;
+  for (int c = 0; c <= static_cast<int>(Ease::Pop); ++c) {
+    const auto curve = static_cast<Ease>(c);
+    for (const int steps : {1, 2, 7, 20, 60, engine::CurveTables::kLongest}) {
+      const auto id = tables.find(curve, steps);
+      ASSERT_NE(id, engine::CurveTables::kNone);
+      EXPECT_EQ(tables.find(curve, steps), id);  // made once
+      for (int k = 0; k <= steps; ++k) {
+        // Equal as bits: a tween must land where working the curve out would.
+        EXPECT_EQ(tables.at(id, k), engine::ease(curve, static_cast<double>(k) / steps))
+            << engine::ease_name(curve) << " " << k << "/" << steps;
+      }
+    }
+  }
+  EXPECT_EQ(tables.find(Ease::Pop, engine::CurveTables::kLongest + 1), engine::CurveTables::kNone);
+  EXPECT_EQ(tables.find(Ease::Pop, 0), engine::CurveTables::kNone);
+}
+
+TEST_F(TweenTest, TweensWithAndWithoutATableFollowTheSameCurve) {
+  // One length a table is kept for and one too long for any, side by side.
+  const int lengths[] = {40, engine::CurveTables::kLongest + 1};
+  engine::Object* tabled = o;
+  engine::Object* worked_out = bare.world->create("thing", 0, 0);
+  tabled->scale(0, 0, 3, -2, lengths[0], Ease::Pop);
+  worked_out->scale(0, 0, 3, -2, lengths[1], Ease::Pop);
+  for (int k = 1; k < lengths[0]; ++k) {
+    bare.steps(1);
+    const double e0 = engine::ease(Ease::Pop, static_cast<double>(k) / lengths[0]);
+    const double e1 = engine::ease(Ease::Pop, static_cast<double>(k) / lengths[1]);
+    ASSERT_EQ(tabled->xscale, 0 + (3 - 0) * e0) << k;
+    ASSERT_EQ(tabled->yscale, 0 + (-2 - 0) * e0) << k;
+    ASSERT_EQ(worked_out->xscale, 0 + (3 - 0) * e1) << k;
+    ASSERT_EQ(worked_out->yscale, 0 + (-2 - 0) * e1) << k;
+  }
 }
 
 TEST_F(TweenTest, ValueAfterKStepsFollowsTheCurveAndEndsExactly) {
