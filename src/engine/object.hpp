@@ -37,8 +37,9 @@ constexpr int kIdle = -1;
 class alignas(64) Object {
   // Laid out by cache line, an object starting on one, so that each phase of the step touches
   // as few lines as it can. The first holds what every phase reads first (whether the object
-  // takes part, what work it has) and all that the motion phase decides "still" from.
-  const Path* path_ = nullptr;
+  // takes part, what work it has) and all that the motion phase decides "still" from and reads
+  // the frame count through.
+  const SpriteCatalogue* sprites_ = nullptr;
   bool alive_ = true;
   bool active_ = true;
   Handlers handlers_;
@@ -49,6 +50,7 @@ class alignas(64) Object {
   std::uint8_t running_mask_ = 0;  // bit k: a tween of kind k runs
   bool has_delayed_ = false;       // a delayed tween request waits
   bool has_timeline_ = false;      // a timeline runs
+  bool has_path_ = false;          // a path is followed
   bool listed_timed_ = false;      // on the world's list of objects with timer work
   bool listed_tweening_ = false;   // on the world's list of objects with tweens
 
@@ -68,14 +70,19 @@ class alignas(64) Object {
  private:
   // Three lines: the running tweens, kind k's while bit k of running_mask_ is set.
   std::array<Tween, kTweenKinds> running_{};
-  // Then what the timer phase reads, and the catalogue motion reads the frame count from.
-  std::array<int, kTimerCount> timers_{kIdle, kIdle, kIdle, kIdle, kIdle, kIdle,
-                                       kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
-  const SpriteCatalogue* sprites_ = nullptr;
+  // Then what the timer phase reads. An armed timer of an active object holds the step it fires
+  // in (modulo 2^32), so that counting down costs nothing and an object whose timers are not due
+  // is not visited; a deactivated object's hold the steps they have left.
+  std::array<std::uint32_t, kTimerCount> timer_marks_{};
+  const Path* path_ = nullptr;
 
  public:
   bool visible = true;
 
+ private:
+  std::uint32_t timed_index_ = 0;  // its place in the world's list of objects with timer work
+
+ public:
   virtual ~Object() = default;
   Object() = default;
   Object(const Object&) = delete;
@@ -98,8 +105,9 @@ class alignas(64) Object {
 
   // Timer k runs its handler `steps` steps from now; -1 (or 0) makes it idle.
   void arm(int timer, int steps);
-  int timer(int k) const { return timers_[static_cast<size_t>(k)]; }
-  const std::array<int, kTimerCount>& timers() const { return timers_; }
+  // The steps left before timer k fires, kIdle when it is idle.
+  int timer(int k) const;
+  std::array<int, kTimerCount> timers() const;
 
   void move(double x0, double y0, double x1, double y1, int steps, Ease curve, int delay = 0);
   void fade(double a0, double a1, int steps, Ease curve, int delay = 0);
@@ -130,6 +138,14 @@ class alignas(64) Object {
   void apply(const Tween& tween, const CurveTables& curves);
   void advance_tweens(const CurveTables& curves);
   void run_timers(World& world);
+  // Deactivation keeps the steps each timer has left; activation counts on from them.
+  void set_active(bool active);
+  // The first step whose timer phase has work for this object: a timer due, or a timeline. When
+  // there is none, why: each of these comes after every step.
+  std::uint64_t next_visit() const;
+  static constexpr std::uint64_t kGone = ~std::uint64_t{0};
+  static constexpr std::uint64_t kNoTimerWork = kGone - 1;
+  static constexpr std::uint64_t kAsleep = kGone - 2;
   void advance_timeline();
   void restart_timeline();
   void advance_motion();
@@ -146,7 +162,7 @@ class alignas(64) Object {
   bool still() const {
     // Any speed but ±0 has a bit set below the sign.
     const auto bits = bits_of(hspeed) | bits_of(vspeed) | bits_of(gravity);
-    if ((bits << 1) != 0 || path_) return false;
+    if ((bits << 1) != 0 || has_path_) return false;
     if (frame_speed == 0) return true;
     // One frame shown at 0 with a whole speed stays at 0.
     if (frame != 0 || !(frame_speed > 0) || frame_count() > 1) return false;

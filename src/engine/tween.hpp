@@ -22,9 +22,26 @@ struct Tween {
   double from_a = 0, from_b = 0;
   double to_a = 0, to_b = 0;
 
-  double value_a(const CurveTables& curves) const;
+  // Inline: four of them advance for every object at every step.
+  double value_a(const CurveTables& curves) const {
+    if (done >= steps) return to_a;  // the last step lands exactly on the end value
+    if (done <= 0) return from_a;
+    return from_a + (to_a - from_a) * eased(curves);
+  }
   // Both values of the pair, the curve read once for the two.
-  void values(const CurveTables& curves, double& a, double& b) const;
+  void values(const CurveTables& curves, double& a, double& b) const {
+    if (done >= steps) {
+      a = to_a;
+      b = to_b;
+    } else if (done <= 0) {
+      a = from_a;
+      b = from_b;
+    } else {
+      const double e = eased(curves);
+      a = from_a + (to_a - from_a) * e;
+      b = from_b + (to_b - from_b) * e;
+    }
+  }
   bool finished() const { return done >= steps; }
 
  private:

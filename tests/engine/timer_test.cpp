@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "support/test_world.hpp"
@@ -11,8 +12,10 @@ struct Recorder : engine::Object {
   std::vector<std::pair<int, std::uint64_t>> fired;
   engine::Object* other = nullptr;
   int rearm = 0;
+  std::function<void(engine::World&, int)> then;  // runs after the record
   void on_timer(engine::World& w, int k) override {
     fired.emplace_back(k, w.steps());
+    if (then) then(w, k);
     if (other) other->arm(0, 1);
     if (rearm > 0) {
       --rearm;
@@ -25,9 +28,12 @@ class TimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bare.kinds.add<Recorder>("rec", "", 0);
+    bare.kinds.add<Recorder>("other", "", 0);
     bare.make();
   }
-  Recorder* make() { return bare.world->create_as<Recorder>("rec", 0, 0); }
+  Recorder* make(engine::KindName kind = "rec") {
+    return bare.world->create_as<Recorder>(kind, 0, 0);
+  }
   testing_support::BareWorld bare;
 };
 
@@ -87,6 +93,73 @@ TEST_F(TimerTest, DeactivatedObjectKeepsItsStepsLeft) {
   bare.steps(2);
   ASSERT_EQ(r->fired.size(), 1u);
   EXPECT_EQ(r->fired[0].second, 14u);
+}
+
+// Timers count down at their object's turn in the timer phase, so what a handler sees of another
+// object's timers, and what deactivation keeps, depends on whether that turn has come.
+TEST_F(TimerTest, AHandlerSeesCountsAsTheyStandAtItsTurn) {
+  auto* early = make();
+  auto* firing = make();
+  auto* late = make();
+  early->arm(0, 5);
+  late->arm(0, 5);
+  firing->arm(1, 3);
+  firing->arm(2, 6);  // its own later timer has not counted in this step yet
+  std::vector<int> seen;
+  firing->then = [&](engine::World&, int) {
+    seen = {early->timer(0), late->timer(0), firing->timer(2)};
+  };
+  bare.steps(3);
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 4}));
+  // Between steps every count stands where the step left it.
+  EXPECT_EQ(early->timers()[0], 2);
+  EXPECT_EQ(late->timers()[0], 2);
+  EXPECT_EQ(firing->timers()[2], 3);
+  EXPECT_EQ(firing->timers()[1], engine::kIdle);
+}
+
+TEST_F(TimerTest, DeactivationInsideAHandlerStopsTheCountWhereTheTurnIs) {
+  auto* early = make();
+  auto* firing = make();
+  auto* late = make();
+  early->arm(0, 5);
+  late->arm(0, 5);
+  firing->arm(1, 2);
+  firing->arm(4, 5);
+  firing->then = [](engine::World& w, int) { w.deactivate_all(); };
+  bare.steps(2);
+  // At step 2 the early object had counted, the firing one's timer 4 and the late one had not.
+  EXPECT_EQ(early->timer(0), 3);
+  EXPECT_EQ(firing->timer(4), 4);
+  EXPECT_EQ(late->timer(0), 4);
+  bare.steps(7);
+  EXPECT_EQ(late->timer(0), 4);
+  firing->then = nullptr;
+  bare.world->activate_all();
+  bare.steps(4);
+  EXPECT_EQ(firing->fired.back(), (std::pair<int, std::uint64_t>{4, 13}));
+  EXPECT_EQ(late->fired.back().second, 13u);
+  EXPECT_EQ(early->fired.back().second, 12u);
+}
+
+TEST_F(TimerTest, ReactivationInsideAHandlerCountsThisStepOnlyForObjectsNotPassed) {
+  auto* before = make("other");
+  auto* waking = make();
+  auto* after = make("other");
+  bare.world->deactivate_all();
+  before->arm(0, 1);  // kept while asleep: one step left
+  after->arm(0, 1);
+  bare.world->activate("rec");
+  waking->arm(0, 2);
+  waking->then = [](engine::World& w, int) { w.activate_all(); };
+  bare.steps(2);
+  ASSERT_EQ(after->fired.size(), 1u);
+  EXPECT_EQ(after->fired[0].second, 2u);  // its turn came after the handler: it counted
+  EXPECT_TRUE(before->fired.empty());
+  EXPECT_EQ(before->timer(0), 1);
+  bare.steps(1);
+  ASSERT_EQ(before->fired.size(), 1u);
+  EXPECT_EQ(before->fired[0].second, 3u);
 }
 
 TEST_F(TimerTest, AddressingAKindArmsEveryLiveMember) {
