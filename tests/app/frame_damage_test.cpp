@@ -208,6 +208,74 @@ TEST_F(FrameDamage, AResizedWindowAsPaintedWhole) {
   expect_same_pixels(300);
 }
 
+// When the frame is painted whole, in part, or not at all.
+TEST_F(FrameDamage, WhatPaintsTheFrameWhole) {
+  testing_support::GameWorld game;
+  game.boot();
+  start(game);
+  const auto& sprites = game.world().sprites();
+  const engine::SpriteId button = sprites.find("btn_play");
+  const engine::SpriteId background = sprites.find("fondo_menu");
+  ASSERT_NE(button, engine::kNoSprite);
+  ASSERT_NE(background, engine::kNoSprite);
+  engine::DrawList rest;
+  rest.sprites = {{background, 0, 0, 0}, {button, 0, 427, 320}};
+  engine::DrawList moved = rest;
+  moved.sprites[1].x += 3;
+  engine::DrawList gone = rest;
+  gone.sprites.pop_back();
+  engine::DrawList covering = rest;  // a picture over most of the scene moves
+  covering.sprites.push_back({background, 0, 0, 0, 0.9, 0.9});
+  engine::DrawList covering_moved = covering;
+  covering_moved.sprites.back().x += 40;
+  const auto half = sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth / 2,
+                                       app::kSceneHeight / 2);
+  enum class Paint { whole, part, none };
+  const auto paint = [&](const engine::DrawList& list, const sdl::Letterbox& at) {
+    changes->want({{background, 0}, {button, 0}});
+    changes->prepare([] { return true; });
+    const Painted painted = changes->paint_changes(list, at);
+    return painted.whole ? Paint::whole : painted.nothing() ? Paint::none : Paint::part;
+  };
+  struct Case {
+    const char* what;
+    std::function<Paint()> frame;
+    Paint expected;
+  };
+  const std::vector<Case> cases{
+      {"the first frame", [&] { return paint(rest, box); }, Paint::whole},
+      {"the same list", [&] { return paint(rest, box); }, Paint::none},
+      // Kept as painted once it stays, which paints that frame whole.
+      {"the background stays", [&] { return paint(moved, box); }, Paint::whole},
+      {"a picture moved", [&] { return paint(rest, box); }, Paint::part},
+      {"a picture gone", [&] { return paint(gone, box); }, Paint::part},
+      {"a new box", [&] { return paint(gone, half); }, Paint::whole},
+      {"the same list in it, while its pictures are made for it",
+       [&] {
+         Paint last = Paint::whole;
+         for (int i = 0; i < 30 && last == Paint::whole; ++i) last = paint(gone, half);
+         return last;
+       },
+       Paint::none},
+      {"back to the box", [&] { return paint(rest, box); }, Paint::whole},
+      {"the window uncovered",
+       [&] {
+         changes->forget_shown();
+         return paint(rest, box);
+       },
+       Paint::whole},
+      {"a whole paint by another caller",
+       [&] {
+         changes->paint_frame(rest, box);
+         return paint(rest, box);
+       },
+       Paint::whole},
+      {"a large picture appears", [&] { return paint(covering, box); }, Paint::whole},
+      {"and moves", [&] { return paint(covering_moved, box); }, Paint::whole},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.frame(), c.expected) << c.what;
+}
+
 // The damage itself, on small lists of the game's own pictures.
 class DamageRects : public ::testing::Test {
  protected:
