@@ -1,5 +1,8 @@
 #include "app/paint/underlay.hpp"
 
+#include <cstddef>
+#include <cstring>
+
 namespace app::paint {
 
 SDL_Surface* painted_surface(SDL_Renderer* renderer) {
@@ -44,11 +47,18 @@ void Underlay::keep(const engine::SpriteDraw& background, const platform::sdl::L
 }
 
 void Underlay::put_back(const SDL_Rect& part, SDL_Surface& surface) const {
-  SDL_Rect from = part, to = part;
-  SDL_Rect all{0, 0, surface.w, surface.h};
-  if (!SDL_IntersectRect(&from, &all, &from)) return;
-  to = from;
-  SDL_LowerBlit(pixels_.get(), &from, &surface, &to);
+  SDL_Rect rows = part;
+  const SDL_Rect all{0, 0, surface.w, surface.h};
+  if (!SDL_IntersectRect(&rows, &all, &rows)) return;
+  // The same format, so a copy of rows; the C library's copy is faster than SDL's own.
+  const int bytes = surface.format->BytesPerPixel;
+  const auto* from = static_cast<const Uint8*>(pixels_->pixels);
+  auto* to = static_cast<Uint8*>(surface.pixels);
+  for (int y = rows.y; y < rows.y + rows.h; ++y) {
+    std::memcpy(to + static_cast<ptrdiff_t>(y) * surface.pitch + rows.x * bytes,
+                from + static_cast<ptrdiff_t>(y) * pixels_->pitch + rows.x * bytes,
+                static_cast<size_t>(rows.w) * static_cast<size_t>(bytes));
+  }
 }
 
 }  // namespace app::paint
