@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,7 +19,10 @@ struct KindInfo {
   std::string name;
   std::string sprite;  // empty for objects without a picture
   int depth = 0;
-  std::function<std::unique_ptr<Object>()> make;
+  // How to make one: the room it takes, and its construction in such a room (aligned as an
+  // Object), which the world gives from its own arena.
+  size_t size = 0;
+  std::function<Object*(void* room)> make;
   // Which handlers the class has, so that the step passes over those it does not.
   Handlers handlers;
   // What a scene holding the kind must have ready besides its own picture: the pictures it can
@@ -44,10 +48,12 @@ class KindRegistry {
   KindId add(KindInfo info);
   template <class T>
   KindId add(std::string name, std::string sprite, int depth) {
+    static_assert(alignof(T) <= alignof(Object));
     return add(KindInfo{std::move(name),
                         std::move(sprite),
                         depth,
-                        [] { return std::make_unique<T>(); },
+                        sizeof(T),
+                        [](void* room) -> Object* { return new (room) T(); },
                         handlers_of<T>(),
                         {},
                         {},
@@ -56,10 +62,12 @@ class KindRegistry {
   // A family member built with its index.
   template <class T>
   KindId add_member(std::string name, std::string sprite, int depth, int index) {
+    static_assert(alignof(T) <= alignof(Object));
     return add(KindInfo{std::move(name),
                         std::move(sprite),
                         depth,
-                        [index] { return std::make_unique<T>(index); },
+                        sizeof(T),
+                        [index](void* room) -> Object* { return new (room) T(index); },
                         handlers_of<T>(),
                         {},
                         {},

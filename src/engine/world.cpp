@@ -15,14 +15,29 @@ World::World(WorldSetup setup)
       by_kind_(kinds_ ? kinds_->size() : 0),
       live_(kinds_ ? kinds_->size() : 0, 0) {}
 
-World::~World() = default;
+World::~World() {
+  for (Object* o : objects_) free_object(o);
+}
+
+void World::free_object(Object* object) {
+  const size_t size = kinds_->info(object->kind_).size;
+  object->~Object();
+  arena_.release(object, size);
+}
 
 // ---------------------------------------------------------------- objects
 
 Object* World::create(KindName kind, double x, double y) {
   const KindId id = this->kind(kind);
   const auto& info = kinds_->info(id);
-  auto object = info.make();
+  void* room = arena_.allocate(info.size);
+  Object* object = nullptr;
+  try {
+    object = info.make(room);
+  } catch (...) {
+    arena_.release(room, info.size);
+    throw;
+  }
   object->world_ = this;
   object->id_ = next_id_++;
   object->kind_ = id;
@@ -32,8 +47,8 @@ Object* World::create(KindName kind, double x, double y) {
   object->sprite = info.sprite.empty() ? kNoSprite : sprites_->find(info.sprite);
   object->x = x;
   object->y = y;
-  Object* raw = object.get();
-  objects_.push_back(std::move(object));
+  Object* raw = object;
+  objects_.push_back(object);
   by_id_.emplace(raw->id_, raw);
   by_kind_[static_cast<size_t>(id)].push_back(raw);
   if (info.handlers.step) stepping_.push_back(raw);
@@ -86,7 +101,7 @@ std::vector<Object*> World::all(KindName kind) const {
 std::vector<Object*> World::all() const {
   std::vector<Object*> out;
   for (const auto& o : objects_) {
-    if (o->alive_) out.push_back(o.get());
+    if (o->alive_) out.push_back(o);
   }
   return out;
 }
@@ -138,7 +153,7 @@ std::string_view World::scene_name() const {
 }
 
 void World::enter_scene(int index) {
-  for (auto& o : objects_) destroy(o.get());
+  for (Object* o : objects_) destroy(o);
   reap();
   scene_ = index;
   const auto& scene = (*scenes_)[static_cast<size_t>(index)];
@@ -228,7 +243,7 @@ void World::each_live_active(F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
-    Object* o = objects_[i].get();
+    Object* o = objects_[i];
     if (o->alive_ && o->active_) f(*o);
   }
 }
@@ -345,7 +360,11 @@ void World::reap() {
     std::erase_if(*list, dead);
   }
   prune_timed(Object::kGone);
-  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive_; });
+  std::erase_if(objects_, [this](Object* o) {
+    if (o->alive_) return false;
+    free_object(o);
+    return true;
+  });
   any_dead_ = false;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/event.hpp"
 #include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
+#include "engine/object_arena.hpp"
 #include "engine/overlay.hpp"
 #include "engine/particles.hpp"
 #include "engine/random.hpp"
@@ -245,7 +246,9 @@ class World {
   CurveTables curves_;
   std::unique_ptr<Record> record_;
 
-  std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  ObjectArena arena_;
+  std::vector<Object*> objects_;  // creation order, in arena_
+  void free_object(Object* object);
   std::unordered_map<ObjectId, Object*> by_id_;
   // Per kind: its objects in creation order (the destroyed ones until the end of the step) and
   // how many of them live.
