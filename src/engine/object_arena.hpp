@@ -28,7 +28,9 @@ class ObjectArena {
   struct alignas(kAlign) Block {
     std::byte bytes[kBlock];
   };
-  static size_t lines(size_t size) { return (size + kAlign - 1) / kAlign; }
+  // An odd number of lines: the same field of objects laid side by side then falls in every set
+  // of the cache in turn, where a stride of a power of two would crowd it into a few of them.
+  static size_t lines(size_t size) { return ((size + kAlign - 1) / kAlign) | 1; }
 
   std::vector<std::unique_ptr<Block>> blocks_;
   size_t used_ = kBlock;                  // bytes taken in the last block
