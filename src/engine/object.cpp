@@ -175,18 +175,19 @@ void Object::advance_tweens(const CurveTables& curves) {
   // Delayed requests count down only while the object is active, and always start when due, in
   // the order they were made. A request made by a start is not due before the next step.
   bool due = false;
-  for (auto& t : delayed_) due = --t.delay <= 0 || due;
+  const size_t waiting = delayed_.size();
+  for (size_t i = 0; i < waiting; ++i) due = --delayed_[i].delay <= 0 || due;
   if (!due) return;
   // Starting changes no request, so the due ones start as the list closes over them.
   size_t kept = 0;
-  for (size_t i = 0; i < delayed_.size(); ++i) {
+  for (size_t i = 0; i < waiting; ++i) {
     if (delayed_[i].delay <= 0) {
       start_tween(delayed_[i]);
     } else {
       delayed_[kept++] = delayed_[i];
     }
   }
-  delayed_.resize(kept);
+  delayed_.shrink(kept);
   has_delayed_ = kept > 0;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ease.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "engine/tween.hpp"
+#include "engine/tween_queue.hpp"
 #include "engine/value_writer.hpp"
 
 namespace engine {
@@ -174,7 +175,6 @@ class alignas(64) Object {
   KindId kind_ = -1;
   World* world_ = nullptr;
   ObjectId id_ = kNoObject;
-  std::vector<Tween> delayed_;
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;
   bool timeline_in_order_ = false;  // its moments by step: the next one is all there is to look at
@@ -182,6 +182,8 @@ class alignas(64) Object {
   size_t timeline_next_ = 0;  // the first moment not passed yet, when in order
   double path_speed_ = 0;
   double path_distance_ = 0;
+  // On a line of their own, read only while a delayed request waits.
+  TweenQueue delayed_;
 };
 
 // An object as the class its kind was registered with. The caller names the class; debug builds

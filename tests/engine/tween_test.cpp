@@ -114,6 +114,24 @@ TEST_F(TweenTest, DelayedRequestStartsWhenDueWhateverCameAfter) {
   EXPECT_DOUBLE_EQ(o->xscale, 1.0);
 }
 
+TEST_F(TweenTest, ManyDelayedRequestsStartInTheOrderTheyWereMade) {
+  // Zero-length fades land when they start: the last one started shows.
+  struct Request {
+    double to;
+    int delay;
+  };
+  const Request requests[] = {{0.1, 2}, {0.2, 5}, {0.3, 2}, {0.4, 3}, {0.5, 2}, {0.6, 3}};
+  for (const auto& r : requests) o->fade(1, r.to, 0, Ease::Linear, r.delay);
+  const double after[] = {1, 0.5, 0.6, 0.6, 0.2, 0.2};  // after each step
+  for (const double expected : after) {
+    bare.steps(1);
+    EXPECT_EQ(o->alpha, expected) << bare.world->steps();
+  }
+  o->fade(1, 0.7, 0, Ease::Linear, 1);  // the queue takes new ones after emptying
+  bare.steps(1);
+  EXPECT_EQ(o->alpha, 0.7);
+}
+
 TEST_F(TweenTest, DeactivationFreezesTweensAndTheirDelays) {
   o->rotate(0, -360, 10, Ease::Linear);
   o->fade(1, 0, 2, Ease::Linear, 3);
