@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/paint/frame_damage.hpp"
+#include "app/paint/pixel_target.hpp"
 
 namespace app::paint {
 
@@ -94,8 +95,11 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
     }
     if (damaged <= kMostOfScene * scene.w * scene.h) {
       const engine::SpriteDraw* under = background(list, box);
-      SDL_Surface* surface = under ? painted_surface(renderer_) : nullptr;
-      if (surface && !underlay_.holds(*under, box, *surface)) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+      std::optional<PixelTarget> output;
+      if (under) output = pixel_target(renderer_);
+      if (output && !underlay_.holds(*under, box, w, h)) {
         const engine::SpriteDraw* before = background(shown_->list, box);
         // A background that stays is kept as painted, once: this frame is painted whole. (Its
         // paint alone would let the lettering's pictures go.)
@@ -103,16 +107,16 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
           engine::DrawList alone;
           alone.sprites.push_back(*under);
           paint_whole(alone, box);
-          if (SDL_Surface* shown = painted_surface(renderer_)) underlay_.keep(*under, box, *shown);
+          if (const auto shown = pixel_target(renderer_)) underlay_.keep(*under, box, *shown, w, h);
           paint_whole(list, box);
           shown_->list = std::move(list);
           painted.rects.clear();
           painted.whole = true;
           return painted;
         }
-        surface = nullptr;
+        output.reset();
       }
-      paint_within(list, box, painted.rects, surface);
+      paint_within(list, box, painted.rects, output ? &*output : nullptr);
       shown_->list = std::move(list);
       return painted;
     }
@@ -131,22 +135,22 @@ const engine::SpriteDraw* Graphics::background(const engine::DrawList& list,
 }
 
 void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
-                            const std::vector<SDL_Rect>& rects, SDL_Surface* surface) {
+                            const std::vector<SDL_Rect>& rects, const PixelTarget* output) {
   // Under an opaque background nothing needs clearing; elsewhere each part starts black.
   const bool covered = painter_.covers_scene(list, box);
   // With the background put back from the underlay, only what is over it is painted.
   engine::DrawList above;
-  if (surface) {
+  if (output) {
     above = list;
     const auto first = static_cast<std::ptrdiff_t>(painter_.first_shown(list, box));
     above.sprites.erase(above.sprites.begin(), above.sprites.begin() + first + 1);
   }
   for (const SDL_Rect& r : rects) {
     SDL_RenderSetClipRect(renderer_, &r);
-    if (surface) {
+    if (output) {
       // What the part before queued is painted before the background goes back under this one.
       SDL_RenderFlush(renderer_);
-      underlay_.put_back(r, *surface);
+      underlay_.put_back(r, *output);
     } else if (!covered) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -154,7 +158,7 @@ void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::L
     }
     // Only what touches the part: the rest would be clipped away, some of it after costly work
     // (a turned copy turns the whole picture first).
-    painter_.paint(touching(surface ? above : list, r, box, sprites_), box);
+    painter_.paint(touching(output ? above : list, r, box, sprites_), box);
   }
   textures_.painted();
   SDL_RenderSetClipRect(renderer_, nullptr);

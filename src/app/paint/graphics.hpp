@@ -106,9 +106,9 @@ class Graphics {
     platform::sdl::Letterbox box;
   };
   void paint_whole(const engine::DrawList& list, const platform::sdl::Letterbox& box);
-  // With the background put back from the underlay where `surface` is given.
+  // With the background put back from the underlay into `output` where it is given.
   void paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
-                    const std::vector<SDL_Rect>& rects, SDL_Surface* surface);
+                    const std::vector<SDL_Rect>& rects, const PixelTarget* output);
   // The opaque picture the list paints first, over the whole scene, if any.
   const engine::SpriteDraw* background(const engine::DrawList& list,
                                        const platform::sdl::Letterbox& box);
