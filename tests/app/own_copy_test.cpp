@@ -43,6 +43,8 @@ sdl::SurfacePtr patterned(int w, int h, Uint32 seed) {
       if (x % 9 == 2) a = 255;
       if (y > h / 2 && y < h / 2 + 4) a = 255;
       if (x == 0 || y == 0 || x == w - 1) a = 0;
+      // Clear rows and half rows, which a stretch may leave out.
+      if (y % 7 == 3 || (y % 5 == 1 && x < w / 2) || (y % 11 == 2 && x > w / 3)) a = 0;
       row[x] = (a << 24) | (n & 0xFFFFFF);
     }
   }

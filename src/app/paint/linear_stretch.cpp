@@ -33,16 +33,58 @@ std::vector<LinearStretch::Sample> LinearStretch::samples(int from, int to, bool
     } else {
       s = {index, static_cast<int>(static_cast<Uint32>(at >> (16 - kPrecision)) & (kOne - 1))};
     }
-    s.weights = (s.weight << 16) | (kOne - s.weight);
   }
   return out;
+}
+
+std::vector<RowSpan> shown_spans(ConstPixelRows picture, int w, int h) {
+  std::vector<RowSpan> spans(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = picture.row(y);
+    RowSpan& span = spans[static_cast<size_t>(y)];
+    int x = 0;
+    while (x < w && (row[x] >> 24) == 0) ++x;
+    if (x == w) continue;
+    span.first = x;
+    span.last = w - 1;
+    while ((row[span.last] >> 24) == 0) --span.last;
+  }
+  return spans;
 }
 
 LinearStretch::LinearStretch(int from_w, int from_h, int to_w, int to_h)
     : from_w_(from_w),
       columns_(samples(from_w, to_w, false)),
       rows_(samples(from_h, to_h, true)),
-      mixed_(static_cast<size_t>(from_w) * 4 + 8) {}
+      weights_(columns_.size()),
+      offsets_(columns_.size()),
+      mixed_(static_cast<size_t>(from_w) * 4 + 8) {
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const Sint32 both = (columns_[i].weight << 16) | (kOne - columns_[i].weight);
+    weights_[i] = {{both, both, both, both}};
+    offsets_[i] = static_cast<ptrdiff_t>(columns_[i].index) * 4;
+  }
+}
+
+std::pair<int, int> LinearStretch::shown_columns(int y, const std::vector<RowSpan>& spans) const {
+  const Sample& r = rows_[static_cast<size_t>(y)];
+  RowSpan span = spans[static_cast<size_t>(r.index)];
+  if (r.weight) {
+    const RowSpan& next = spans[static_cast<size_t>(r.index + 1)];
+    if (next.last >= next.first) {
+      span = span.last >= span.first
+                 ? RowSpan{std::min(span.first, next.first), std::max(span.last, next.last)}
+                 : next;
+    }
+  }
+  if (span.last < span.first) return {0, 0};
+  // A column samples its index and the one after; the indices only grow.
+  const auto from = std::lower_bound(columns_.begin(), columns_.end(), span.first - 1,
+                                     [](const Sample& s, int i) { return s.index < i; });
+  const auto to = std::upper_bound(from, columns_.end(), span.last,
+                                   [](int i, const Sample& s) { return i < s.index; });
+  return {static_cast<int>(from - columns_.begin()), static_cast<int>(to - columns_.begin())};
+}
 
 void LinearStretch::row(ConstPixelRows picture, int y, int x, int count, Uint32* out) {
   if (count <= 0) return;
@@ -61,13 +103,16 @@ void LinearStretch::row(ConstPixelRows picture, int y, int x, int count, Uint32*
     const __m128i zero = _mm_setzero_si128();
     const __m128i v0 = _mm_set1_epi16(static_cast<short>(w0));
     const __m128i v1 = _mm_set1_epi16(static_cast<short>(w1));
-    for (; i + 2 <= last + 1; i += 2) {
-      const __m128i a =
-          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + i)), zero);
-      const __m128i b =
-          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + i)), zero);
+    for (; i + 4 <= last + 1; i += 4) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
+      const auto mix = [&](__m128i from_a, __m128i from_b) {
+        return _mm_add_epi16(_mm_mullo_epi16(from_a, v0), _mm_mullo_epi16(from_b, v1));
+      };
       _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + 4 * i),
-                       _mm_add_epi16(_mm_mullo_epi16(a, v0), _mm_mullo_epi16(b, v1)));
+                       mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + 4 * i + 8),
+                       mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
     }
   }
 #endif
@@ -79,18 +124,19 @@ void LinearStretch::row(ConstPixelRows picture, int y, int x, int count, Uint32*
   }
   // The horizontal step, from the kept fraction: 14 bits dropped at the end.
   const Sample* column = columns_.data() + x;
+  const Weights* weights = weights_.data() + x;
   int j = 0;
 #if defined(__SSE2__)
-  const auto pair = [&](const Sample& s) {
-    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + 4 * s.index));
+  const ptrdiff_t* at = offsets_.data() + x;
+  const auto pair = [&](int k) {
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + at[k]));
     const __m128i lanes = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
-    // Each channel's two weights side by side, as the pair of its two pixels.
-    const __m128i weights = _mm_shuffle_epi32(_mm_cvtsi32_si128(s.weights), 0);
-    return _mm_srli_epi32(_mm_madd_epi16(lanes, weights), 2 * kPrecision);
+    const __m128i w = _mm_load_si128(reinterpret_cast<const __m128i*>(weights[k].lanes));
+    return _mm_srli_epi32(_mm_madd_epi16(lanes, w), 2 * kPrecision);
   };
   for (; j + 4 <= count; j += 4) {
-    const __m128i lo = _mm_packs_epi32(pair(column[j]), pair(column[j + 1]));
-    const __m128i hi = _mm_packs_epi32(pair(column[j + 2]), pair(column[j + 3]));
+    const __m128i lo = _mm_packs_epi32(pair(j), pair(j + 1));
+    const __m128i hi = _mm_packs_epi32(pair(j + 2), pair(j + 3));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(lo, hi));
   }
 #endif
@@ -107,13 +153,21 @@ void LinearStretch::row(ConstPixelRows picture, int y, int x, int count, Uint32*
 }
 
 void stretch_blend(ConstPixelRows picture, int from_w, int from_h, int to_w, int to_h,
-                   const SDL_Rect& part, PixelRows out, Tint tint) {
+                   const SDL_Rect& part, PixelRows out, Tint tint,
+                   const std::vector<RowSpan>& spans) {
   if (part.w <= 0 || part.h <= 0) return;
   LinearStretch stretch(from_w, from_h, to_w, to_h);
   std::vector<Uint32> row(static_cast<size_t>(part.w));
   for (int y = 0; y < part.h; ++y) {
-    stretch.row(picture, part.y + y, part.x, part.w, row.data());
-    blend_row(row.data(), out.row(y), part.w, tint);
+    int from = part.x, to = part.x + part.w;
+    if (!spans.empty()) {
+      const auto [first, end] = stretch.shown_columns(part.y + y, spans);
+      from = std::max(from, first);
+      to = std::min(to, end);
+      if (from >= to) continue;
+    }
+    stretch.row(picture, part.y + y, from, to - from, row.data());
+    blend_row(row.data(), out.row(y) + (from - part.x), to - from, tint);
   }
 }
 

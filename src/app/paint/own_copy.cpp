@@ -49,7 +49,7 @@ bool copy_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FR
   if (SDL_RectEmpty(&shown)) return true;
   const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
   stretch_blend(picture.pixels, from_w, from_h, at.w, at.h, part,
-                {target->pixels.row(shown.y) + shown.x, target->pixels.pitch}, tint);
+                {target->pixels.row(shown.y) + shown.x, target->pixels.pitch}, tint, picture.spans);
   return true;
 }
 

@@ -54,10 +54,12 @@ StoredPicture store_picture(SDL_Renderer* renderer, SDL_Surface& picture, bool o
   if (!part) return stored;
   // A see-through picture in software goes into a streaming texture, whose pixels the renderer
   // keeps in a surface of its own that the game's loops can read (the same pixels and format).
-  if (cut && !opaque && picture.format->format == SDL_PIXELFORMAT_ARGB8888)
+  if (cut && !opaque && picture.format->format == SDL_PIXELFORMAT_ARGB8888) {
     stored.texture = readable_texture(renderer, *part, stored.pixels);
-  else
+    if (stored.pixels.at) stored.spans = shown_spans(stored.pixels, part->w, part->h);
+  } else {
     stored.texture.reset(SDL_CreateTextureFromSurface(renderer, part.get()));
+  }
   if (!stored.texture) return stored;
   SDL_SetTextureScaleMode(stored.texture.get(), SDL_ScaleModeLinear);
   // An opaque picture is already copied without blending, in one go.

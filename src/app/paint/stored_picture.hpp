@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/paint/linear_stretch.hpp"
 #include "app/paint/picture_pieces.hpp"
 #include "app/paint/pixel_loops.hpp"
 #include "app/paint/scaled_copy.hpp"
@@ -23,6 +24,7 @@ struct StoredPicture {
   // The part's own pixels inside the software renderer's texture, for the game's pixel loops
   // (see pixel_loops); null where they are not to be had.
   ConstPixelRows pixels;
+  std::vector<RowSpan> spans;  // of the pixels' rows, where they are kept
   // The part scaled for the software renderer, kept while the picture is shown scaled: a
   // painter's cache that goes with the picture, so it never outlives it.
   mutable ScaledCopy scaled;
