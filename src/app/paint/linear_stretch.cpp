@@ -68,9 +68,10 @@ LinearStretch::LinearStretch(int from_w, int from_h, int to_w, int to_h)
 
 std::pair<int, int> LinearStretch::shown_columns(int y, const std::vector<RowSpan>& spans) const {
   const Sample& r = rows_[static_cast<size_t>(y)];
-  RowSpan span = spans[static_cast<size_t>(r.index)];
+  const auto at = static_cast<size_t>(r.index);
+  RowSpan span = spans[at];
   if (r.weight) {
-    const RowSpan& next = spans[static_cast<size_t>(r.index + 1)];
+    const RowSpan& next = spans[at + 1];
     if (next.last >= next.first) {
       span = span.last >= span.first
                  ? RowSpan{std::min(span.first, next.first), std::max(span.last, next.last)}
