@@ -125,9 +125,9 @@ void LinearStretch::row(ConstPixelRows picture, int y, int x, int count, Uint32*
   }
   // The horizontal step, from the kept fraction: 14 bits dropped at the end.
   const Sample* column = columns_.data() + x;
-  const Weights* weights = weights_.data() + x;
   int j = 0;
 #if defined(__SSE2__)
+  const Weights* weights = weights_.data() + x;
   const ptrdiff_t* at = offsets_.data() + x;
   const auto pair = [&](int k) {
     const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + at[k]));
