@@ -4,17 +4,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/paint/frame_damage.hpp"
 #include "app/paint/graphics.hpp"
-#include "app/scene_pictures.hpp"
 #include "app/window_setup.hpp"
+#include "support/frames_side_by_side.hpp"
 #include "support/game_world.hpp"
 #include "support/offscreen_window.hpp"
 
@@ -50,86 +47,53 @@ class FrameDamage : public ::testing::Test {
     ASSERT_TRUE(renderer);
   }
 
-  void TearDown() override {
-    whole.reset();
-    changes.reset();
-  }
+  void TearDown() override { frames.stop(); }
 
+  // Paints the world's frames both ways, as the window does, and counts those painted in part.
   void start(testing_support::GameWorld& game) {
-    const auto paths = app::graphics_paths(app::data_roots(), whole_screen.log);
-    const auto& sprites = game.world().sprites();
-    whole = std::make_unique<app::paint::Graphics>(whole_screen.renderer.get(), sprites, paths,
-                                                   whole_screen.log);
-    changes =
-        std::make_unique<app::paint::Graphics>(renderer.get(), sprites, paths, whole_screen.log);
-    ready = std::make_unique<app::ReadyPlan>(game.world());
-    box = sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth,
-                             app::kSceneHeight);
+    frames.paint = [this](const engine::DrawList& list) {
+      whole().paint_frame(list, frames.box);
+      const Painted painted = changes().paint_changes(list, frames.box);
+      app::paint::present(renderer.get(), painted);
+      if (!painted.whole) ++in_part;
+    };
+    frames.differing = [this] {
+      return differing(read_pixels(whole_screen.renderer.get()), read_pixels(renderer.get()));
+    };
+    frames.start(game, whole_screen.renderer.get(), renderer.get(), whole_screen.log,
+                 app::kSceneWidth, app::kSceneHeight);
   }
 
-  // Paints the world's frame both ways, as the window does (pictures readied between frames),
-  // and counts the frames that differ and those painted in part.
-  void frame(engine::World& world) {
-    if (ready->update(world)) {
-      whole->want(ready->wanted());
-      changes->want(ready->wanted());
-    }
-    const engine::DrawList list = world.draw();
-    whole->paint_frame(list, box);
-    const Painted painted = changes->paint_changes(list, box);
-    app::paint::present(renderer.get(), painted);
-    ++frames;
-    if (!painted.whole) ++in_part;
-    const int wrong =
-        differing(read_pixels(whole_screen.renderer.get()), read_pixels(renderer.get()));
-    if (wrong != 0) {
-      ++wrong_frames;
-      if (first_wrong.empty()) {
-        first_wrong = "frame " + std::to_string(frames) + " in " + std::string(world.scene_name()) +
-                      ": " + std::to_string(wrong) + " pixels";
-      }
-    }
-    whole->prepare([] { return true; });
-    changes->prepare([] { return true; });
-  }
-
-  void frames_of(testing_support::GameWorld& game, int steps) {
-    for (int i = 0; i < steps; ++i) {
-      game.step();
-      frame(game.world());
-    }
-  }
+  app::paint::Graphics& whole() { return *frames.first; }
+  app::paint::Graphics& changes() { return *frames.second; }
 
   // Both windows take a new size, as a player drags the window's corner.
   void resize(int width, int height) {
     SDL_SetWindowSize(whole_screen.window.get(), width, height);
     SDL_SetWindowSize(window.get(), width, height);
     SDL_PumpEvents();
-    box = sdl::fit_letterbox(width, height, app::kSceneWidth, app::kSceneHeight);
+    frames.box = sdl::fit_letterbox(width, height, app::kSceneWidth, app::kSceneHeight);
   }
 
   void expect_same_pixels(int least_in_part) {
-    EXPECT_EQ(wrong_frames, 0) << first_wrong;
+    EXPECT_EQ(frames.wrong_frames, 0) << frames.first_wrong;
     // Else the test proves nothing about painting in part.
-    EXPECT_GE(in_part, least_in_part) << "of " << frames << " frames";
+    EXPECT_GE(in_part, least_in_part) << "of " << frames.frames << " frames";
   }
 
   testing_support::OffscreenWindow whole_screen;
   sdl::WindowPtr window;
   sdl::RendererPtr renderer;
-  std::unique_ptr<app::paint::Graphics> whole, changes;
-  std::unique_ptr<app::ReadyPlan> ready;
-  sdl::Letterbox box;
-  int frames = 0, in_part = 0, wrong_frames = 0;
-  std::string first_wrong;
+  testing_support::FramesSideBySide frames;
+  int in_part = 0;
 };
 
 TEST_F(FrameDamage, TheMenuPopsInAndBreathesAsPaintedWhole) {
   testing_support::GameWorld game;
   game.boot();
   start(game);
-  frame(game.world());
-  frames_of(game, 700);
+  frames.frame(game.world());
+  frames.frames_of(game, 700);
   expect_same_pixels(400);
 }
 
@@ -139,12 +103,12 @@ TEST_F(FrameDamage, APlatformScreenOverTheMenuAndBackAsPaintedWhole) {
   start(game);
   for (int i = 0; i < 1000 && !game.exists("btn_achievements"); ++i) game.step();
   game.step(300);
-  frame(game.world());
+  frames.frame(game.world());
   game.tap(*game.find("btn_achievements"));
-  frames_of(game, 90);
+  frames.frames_of(game, 90);
   ASSERT_TRUE(game.world().overlay());
   game.world().press_back();
-  frames_of(game, 90);
+  frames.frames_of(game, 90);
   expect_same_pixels(100);
 }
 
@@ -153,25 +117,9 @@ TEST_F(FrameDamage, APlayedDayAsPaintedWhole) {
   testing_support::GameWorld game(20);
   game.start_day(20);
   start(game);
-  frame(game.world());
-  std::ifstream script(std::string(TRAYRUSH_FIXTURES) + "/day20.script");
-  ASSERT_TRUE(script);
-  int steps = 0;
-  for (std::string line; steps < 2400 && std::getline(script, line);) {
-    std::istringstream words(line);
-    std::string word;
-    words >> word;
-    if (word == "step") {
-      int n = 0;
-      words >> n;
-      frames_of(game, n);
-      steps += n;
-    } else if (word == "tap") {
-      double x = 0, y = 0;
-      words >> x >> y;
-      game.tap(x, y);
-    }
-  }
+  frames.frame(game.world());
+  const int steps = frames.recorded_day(game, 2400);
+  ASSERT_GT(steps, 0);
   expect_same_pixels(steps / 2);
 }
 
@@ -181,16 +129,17 @@ TEST_F(FrameDamage, APauseAndTheCurtainIntoTheDayAsPaintedWhole) {
   start(game);
   for (int i = 0; i < 1000 && !game.exists("btn_play"); ++i) game.step();
   game.step(200);
-  frame(game.world());
+  frames.frame(game.world());
   game.tap(*game.find("btn_play"));
-  for (int i = 0; i < 1500 && game.world().scene_name() != "room_game"; ++i) frames_of(game, 1);
+  for (int i = 0; i < 1500 && game.world().scene_name() != "room_game"; ++i)
+    frames.frames_of(game, 1);
   ASSERT_EQ(game.world().scene_name(), "room_game");
-  frames_of(game, 400);
+  frames.frames_of(game, 400);
   game.tap(*game.find("btn_pausa"));
-  frames_of(game, 90);
+  frames.frames_of(game, 90);
   ASSERT_TRUE(game.exists("cartel_pausa"));
   game.tap(427, 240);
-  frames_of(game, 120);
+  frames.frames_of(game, 120);
   expect_same_pixels(300);
 }
 
@@ -199,12 +148,12 @@ TEST_F(FrameDamage, AResizedWindowAsPaintedWhole) {
   testing_support::GameWorld game;
   game.boot();
   start(game);
-  frame(game.world());
-  frames_of(game, 300);
+  frames.frame(game.world());
+  frames.frames_of(game, 300);
   resize(1000, 600);
-  frames_of(game, 200);
+  frames.frames_of(game, 200);
   resize(app::kSceneWidth * 2, app::kSceneHeight * 2);
-  frames_of(game, 120);
+  frames.frames_of(game, 120);
   expect_same_pixels(300);
 }
 
@@ -232,9 +181,9 @@ TEST_F(FrameDamage, WhatPaintsTheFrameWhole) {
                                        app::kSceneHeight / 2);
   enum class Paint { whole, part, none };
   const auto paint = [&](const engine::DrawList& list, const sdl::Letterbox& at) {
-    changes->want({{background, 0}, {button, 0}});
-    changes->prepare([] { return true; });
-    const Painted painted = changes->paint_changes(list, at);
+    changes().want({{background, 0}, {button, 0}});
+    changes().prepare([] { return true; });
+    const Painted painted = changes().paint_changes(list, at);
     return painted.whole ? Paint::whole : painted.nothing() ? Paint::none : Paint::part;
   };
   struct Case {
@@ -243,12 +192,12 @@ TEST_F(FrameDamage, WhatPaintsTheFrameWhole) {
     Paint expected;
   };
   const std::vector<Case> cases{
-      {"the first frame", [&] { return paint(rest, box); }, Paint::whole},
-      {"the same list", [&] { return paint(rest, box); }, Paint::none},
+      {"the first frame", [&] { return paint(rest, frames.box); }, Paint::whole},
+      {"the same list", [&] { return paint(rest, frames.box); }, Paint::none},
       // Kept as painted once it stays, which paints that frame whole.
-      {"the background stays", [&] { return paint(moved, box); }, Paint::whole},
-      {"a picture moved", [&] { return paint(rest, box); }, Paint::part},
-      {"a picture gone", [&] { return paint(gone, box); }, Paint::part},
+      {"the background stays", [&] { return paint(moved, frames.box); }, Paint::whole},
+      {"a picture moved", [&] { return paint(rest, frames.box); }, Paint::part},
+      {"a picture gone", [&] { return paint(gone, frames.box); }, Paint::part},
       {"a new box", [&] { return paint(gone, half); }, Paint::whole},
       {"the same list in it, while its pictures are made for it",
        [&] {
@@ -257,21 +206,21 @@ TEST_F(FrameDamage, WhatPaintsTheFrameWhole) {
          return last;
        },
        Paint::none},
-      {"back to the box", [&] { return paint(rest, box); }, Paint::whole},
+      {"back to the box", [&] { return paint(rest, frames.box); }, Paint::whole},
       {"the window uncovered",
        [&] {
-         changes->forget_shown();
-         return paint(rest, box);
+         changes().forget_shown();
+         return paint(rest, frames.box);
        },
        Paint::whole},
       {"a whole paint by another caller",
        [&] {
-         changes->paint_frame(rest, box);
-         return paint(rest, box);
+         changes().paint_frame(rest, frames.box);
+         return paint(rest, frames.box);
        },
        Paint::whole},
-      {"a large picture appears", [&] { return paint(covering, box); }, Paint::whole},
-      {"and moves", [&] { return paint(covering_moved, box); }, Paint::whole},
+      {"a large picture appears", [&] { return paint(covering, frames.box); }, Paint::whole},
+      {"and moves", [&] { return paint(covering_moved, frames.box); }, Paint::whole},
   };
   for (const Case& c : cases) EXPECT_EQ(c.frame(), c.expected) << c.what;
 }
