@@ -147,10 +147,11 @@ void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::L
   }
   for (const SDL_Rect& r : rects) {
     SDL_RenderSetClipRect(renderer_, &r);
+    std::optional<Backdrop> backdrop;
     if (output) {
       // What the part before queued is painted before the background goes back under this one.
       SDL_RenderFlush(renderer_);
-      underlay_.put_back(r, *output);
+      backdrop = underlay_.backdrop(r);
     } else if (!covered) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -158,7 +159,8 @@ void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::L
     }
     // Only what touches the part: the rest would be clipped away, some of it after costly work
     // (a turned copy turns the whole picture first).
-    painter_.paint(touching(output ? above : list, r, box, sprites_), box);
+    painter_.paint(touching(output ? above : list, r, box, sprites_), box,
+                   backdrop ? &*backdrop : nullptr);
   }
   textures_.painted();
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -155,20 +156,34 @@ void LinearStretch::row(ConstPixelRows picture, int y, int x, int count, Uint32*
 
 void stretch_blend(ConstPixelRows picture, int from_w, int from_h, int to_w, int to_h,
                    const SDL_Rect& part, PixelRows out, Tint tint,
-                   const std::vector<RowSpan>& spans) {
+                   const std::vector<RowSpan>& spans, ConstPixelRows under) {
   if (part.w <= 0 || part.h <= 0) return;
   LinearStretch stretch(from_w, from_h, to_w, to_h);
   std::vector<Uint32> row(static_cast<size_t>(part.w));
+  // Over a background still to go back, the columns left out get it unchanged.
+  const auto put_back = [&](int y, int from, int to) {
+    if (under.at && from < to) {
+      std::memcpy(out.row(y) + from, under.row(y) + from,
+                  static_cast<size_t>(to - from) * sizeof(Uint32));
+    }
+  };
   for (int y = 0; y < part.h; ++y) {
     int from = part.x, to = part.x + part.w;
     if (!spans.empty()) {
       const auto [first, end] = stretch.shown_columns(part.y + y, spans);
       from = std::max(from, first);
       to = std::min(to, end);
-      if (from >= to) continue;
+      if (from >= to) {
+        put_back(y, 0, part.w);
+        continue;
+      }
     }
     stretch.row(picture, part.y + y, from, to - from, row.data());
-    blend_row(row.data(), out.row(y) + (from - part.x), to - from, tint);
+    const int at = from - part.x;
+    put_back(y, 0, at);
+    put_back(y, to - part.x, part.w);
+    Uint32* onto = out.row(y) + at;
+    blend_row_over(row.data(), under.at ? under.row(y) + at : onto, onto, to - from, tint);
   }
 }
 

@@ -54,9 +54,10 @@ class LinearStretch {
 // Stretches `picture` (from_w x from_h) to to_w x to_h and blends the `part` of the result (in
 // its own coordinates) with `tint` onto `out`, whose first pixel is where the part's goes: the
 // pixels of SDL's stretch into a picture of that size, then its copy blended. `spans`, the
-// picture's shown_spans (or none), spare the clear stretches.
+// picture's shown_spans (or none), spare the clear stretches. With `under` (laid out as `out`),
+// the part is blended over its pixels instead, and every pixel of `out` is written.
 void stretch_blend(ConstPixelRows picture, int from_w, int from_h, int to_w, int to_h,
                    const SDL_Rect& part, PixelRows out, Tint tint,
-                   const std::vector<RowSpan>& spans = {});
+                   const std::vector<RowSpan>& spans = {}, ConstPixelRows under = {});
 
 }  // namespace app::paint

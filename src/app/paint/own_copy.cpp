@@ -13,19 +13,23 @@ SDL_Rect whole_pixels(const SDL_FRect& to) {
           static_cast<int>(to.h)};
 }
 
-// `from`'s `w x h` pixels blended at `at`, within the target's clip.
-void blend_at(const PixelTarget& target, ConstPixelRows from, const SDL_Rect& at, Tint tint) {
+// `from`'s `w x h` pixels blended at `at`, within the target's clip: onto the output, or over
+// `under`'s rows of the same place.
+void blend_at(const PixelTarget& target, ConstPixelRows from, const SDL_Rect& at, Tint tint,
+              ConstPixelRows under = {}) {
   const SDL_Rect shown = target.shown(at);
   if (SDL_RectEmpty(&shown)) return;
   const ConstPixelRows part{from.row(shown.y - at.y) + (shown.x - at.x), from.pitch};
   const PixelRows out{target.pixels.row(shown.y) + shown.x, target.pixels.pitch};
-  blend_rows(part, out, shown.w, shown.h, tint);
+  const ConstPixelRows below = under.at ? ConstPixelRows{under.row(shown.y) + shown.x, under.pitch}
+                                        : ConstPixelRows{out.at, out.pitch};
+  blend_rows_over(part, below, out, shown.w, shown.h, tint);
 }
 
 }  // namespace
 
-bool copy_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FRect& to,
-              Tint tint) {
+bool copy_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FRect& to, Tint tint,
+              const Backdrop* backdrop) {
   if (!picture.pixels.at || !picture.texture) return false;
   const SDL_Rect at = whole_pixels(to);
   const int from_w = picture.part.w, from_h = picture.part.h;
@@ -40,16 +44,23 @@ bool copy_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FR
   }
   const auto target = pixel_target(renderer);
   if (!target) return false;
-  if (at.w <= 0 || at.h <= 0) return true;
+  const SDL_Rect shown = at.w > 0 && at.h > 0 ? target->shown(at) : SDL_Rect{};
+  const bool empty = SDL_RectEmpty(&shown);
+  // The backdrop can only go under pixels still waiting for it.
+  if (backdrop && !empty && !backdrop->holds(shown)) return false;
+  if (backdrop) backdrop->put_back_around(target->pixels, shown);
+  if (empty) return true;
+  const ConstPixelRows under =
+      backdrop ? ConstPixelRows{backdrop->rows.row(shown.y) + shown.x, backdrop->rows.pitch}
+               : ConstPixelRows{};
   if (!scaled) {
-    blend_at(*target, picture.pixels, at, tint);
+    blend_at(*target, picture.pixels, at, tint, backdrop ? backdrop->rows : ConstPixelRows{});
     return true;
   }
-  const SDL_Rect shown = target->shown(at);
-  if (SDL_RectEmpty(&shown)) return true;
   const SDL_Rect part{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
   stretch_blend(picture.pixels, from_w, from_h, at.w, at.h, part,
-                {target->pixels.row(shown.y) + shown.x, target->pixels.pitch}, tint, picture.spans);
+                {target->pixels.row(shown.y) + shown.x, target->pixels.pitch}, tint, picture.spans,
+                under);
   return true;
 }
 

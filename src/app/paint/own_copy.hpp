@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/paint/backdrop.hpp"
 #include "app/paint/pixel_loops.hpp"
 #include "app/paint/stored_picture.hpp"
 
@@ -14,8 +15,11 @@ namespace app::paint {
 
 // `picture` blended into `to` (as SDL_RenderCopyF places it) with `tint`: pixel for pixel where
 // `to` has the size of its part in whole pixels, else stretched smoothly to that size first, as
-// the renderer stretches a copy into a picture of its own (see ScaledCopy).
-bool copy_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FRect& to, Tint tint);
+// the renderer stretches a copy into a picture of its own (see ScaledCopy). With a `backdrop`
+// it paints as if that were put back first, and puts it all back; false where it cannot (with
+// nothing drawn or put back).
+bool copy_own(SDL_Renderer* renderer, const StoredPicture& picture, const SDL_FRect& to, Tint tint,
+              const Backdrop* backdrop = nullptr);
 
 // The pieces of `picture`, whose whole is at `whole`, unscaled, all blended: the loop copies the
 // opaque pixels of a solid piece faster than the renderer's copy without blending does.

@@ -2,6 +2,7 @@
 
 #include "app/paint/own_copy.hpp"
 #include "app/paint/picture_part.hpp"
+#include "app/paint/pixel_target.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,16 @@ Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites,
       sparks_(sparks),
       software_(draws_in_software(renderer)) {}
 
-void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox& box) {
+void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox& box,
+                    const Backdrop* backdrop) {
   textures_.set_scale(box.scale);
+  backdrop_ = backdrop;
   // Nothing under the topmost picture that covers the scene shows (the closing curtain).
-  for (size_t i = first_shown(list, box); i < list.sprites.size(); ++i)
+  for (size_t i = first_shown(list, box); i < list.sprites.size(); ++i) {
     sprite(list.sprites[i], box);
+    settle_backdrop();
+  }
+  settle_backdrop();
   for (const auto& d : list.texts) sprite(d, box);
   sparks_.paint(list.particles, box);
   for (const auto& d : list.top) sprite(d, box);
@@ -87,6 +93,13 @@ void Painter::set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to) {
   SDL_SetTextureScaleMode(texture, wanted);
 }
 
+void Painter::settle_backdrop() {
+  if (!backdrop_) return;
+  // The renderer's queue is empty here: the backdrop goes under all it draws next.
+  if (const auto target = pixel_target(renderer_)) backdrop_->put_back_around(target->pixels);
+  backdrop_ = nullptr;
+}
+
 void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox& box) {
   const double alpha = std::clamp(d.alpha, 0.0, 1.0);
   if (alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
@@ -126,6 +139,7 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   if (made_size && picture->scaled.texture) picture->scaled = ScaledCopy{};
   const bool plain = d.angle == 0 && flip == 0;
   if (plain && made_size && alpha >= 1 && d.color == 0xFFFFFF && !picture->pieces.empty()) {
+    settle_backdrop();
     pieces(*picture, whole);
     return;
   }
@@ -142,11 +156,16 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
     // The plain copy: the software renderer's turning path works through a scratch surface.
     set_sampling(texture, &to);
     // SDL's blends of a tinted or scaled copy are its slowest: the game's own loops instead.
-    if (software_ && blend && copy_own(renderer_, *picture, to, tint)) return;
+    if (software_ && blend && copy_own(renderer_, *picture, to, tint, backdrop_)) {
+      backdrop_ = nullptr;
+      return;
+    }
+    settle_backdrop();
     if (software_ && !made_size && copy_scaled(renderer_, texture, to, picture->scaled)) return;
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
     return;
   }
+  settle_backdrop();
   set_sampling(texture, nullptr);
   // The game turns counterclockwise; SDL turns clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -d.angle, &centre,

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/paint/backdrop.hpp"
 #include "app/paint/label_cache.hpp"
 #include "app/paint/particle_brush.hpp"
 #include "app/paint/texture_cache.hpp"
@@ -18,7 +19,10 @@ class Painter {
   Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, TextureCache& textures,
           LabelCache& labels, ParticleBrush& sparks);
 
-  void paint(const engine::DrawList& list, const platform::sdl::Letterbox& box);
+  // With a `backdrop`, it is put back first: under the software renderer the list's first
+  // picture may blend straight over it.
+  void paint(const engine::DrawList& list, const platform::sdl::Letterbox& box,
+             const Backdrop* backdrop = nullptr);
   // Whether the list starts with an opaque picture over the whole scene, so that nothing under
   // it needs clearing.
   bool covers_scene(const engine::DrawList& list, const platform::sdl::Letterbox& box);
@@ -32,6 +36,8 @@ class Painter {
   void sprite(const engine::SpriteDraw& draw, const platform::sdl::Letterbox& box);
   void pieces(const StoredPicture& picture, const SDL_FRect& whole);
   void label(const engine::LabelDraw& draw, const platform::sdl::Letterbox& box);
+  // Puts back the backdrop still waiting, before anything else is drawn.
+  void settle_backdrop();
   // Smooth sampling, unless `exact_to` (if any) copies the texture pixel for pixel.
   void set_sampling(SDL_Texture* texture, const SDL_FRect* exact_to);
 
@@ -41,6 +47,7 @@ class Painter {
   LabelCache& labels_;
   ParticleBrush& sparks_;
   bool software_;  // scaled copies are kept, see ScaledCopy
+  const Backdrop* backdrop_ = nullptr;
 };
 
 }  // namespace app::paint

@@ -117,28 +117,34 @@ __m128i blend_tinted4(__m128i s, __m128i d, __m128i mods) {
 
 namespace {
 
-// A row of blends, four pixels at a time.
+// A row of blends, four pixels at a time, over `under` (which may be `out` itself).
 template <bool kPlain>
-void blend_span(const Uint32* picture, Uint32* out, int w, Tint tint, __m128i mods) {
+void blend_span(const Uint32* picture, const Uint32* under, Uint32* out, int w, Tint tint,
+                __m128i mods) {
   const auto four = [&](__m128i s, __m128i d) {
     return kPlain ? blend_plain4(s, d) : blend_tinted4(s, d, mods);
   };
+  const bool in_place = under == out;
   int x = 0;
   for (; x + 4 <= w; x += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + x));
     const __m128i alpha = _mm_srli_epi32(s, 24);
-    // SDL leaves what is under a clear pixel, whatever the tint.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
     auto* at = reinterpret_cast<__m128i*>(out + x);
+    const auto* from = reinterpret_cast<const __m128i*>(under + x);
+    // SDL leaves what is under a clear pixel, whatever the tint.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) {
+      if (!in_place) _mm_storeu_si128(at, _mm_loadu_si128(from));
+      continue;
+    }
     if (kPlain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
       _mm_storeu_si128(at, s);
       continue;
     }
-    _mm_storeu_si128(at, four(s, _mm_loadu_si128(at)));
+    _mm_storeu_si128(at, four(s, _mm_loadu_si128(from)));
   }
   // The last few alone: most are clear or opaque.
   for (; x < w; ++x) {
-    out[x] = kPlain ? blend_plain(picture[x], out[x]) : blend_tinted(picture[x], out[x], tint);
+    out[x] = kPlain ? blend_plain(picture[x], under[x]) : blend_tinted(picture[x], under[x], tint);
   }
 }
 
@@ -148,35 +154,47 @@ __m128i mods_of(Tint t) {
 
 }  // namespace
 
-void blend_row(const Uint32* picture, Uint32* out, int w, Tint tint) {
+void blend_row_over(const Uint32* picture, const Uint32* under, Uint32* out, int w, Tint tint) {
   if (tint.plain())
-    blend_span<true>(picture, out, w, tint, mods_of(tint));
+    blend_span<true>(picture, under, out, w, tint, mods_of(tint));
   else
-    blend_span<false>(picture, out, w, tint, mods_of(tint));
+    blend_span<false>(picture, under, out, w, tint, mods_of(tint));
 }
 
-void blend_rows(ConstPixelRows picture, PixelRows out, int w, int h, Tint tint) {
+void blend_rows_over(ConstPixelRows picture, ConstPixelRows under, PixelRows out, int w, int h,
+                     Tint tint) {
   const __m128i mods = mods_of(tint);
-  if (tint.plain()) {
-    for (int y = 0; y < h; ++y) blend_span<true>(picture.row(y), out.row(y), w, tint, mods);
-  } else {
-    for (int y = 0; y < h; ++y) blend_span<false>(picture.row(y), out.row(y), w, tint, mods);
+  for (int y = 0; y < h; ++y) {
+    if (tint.plain())
+      blend_span<true>(picture.row(y), under.row(y), out.row(y), w, tint, mods);
+    else
+      blend_span<false>(picture.row(y), under.row(y), out.row(y), w, tint, mods);
   }
 }
 
 #else
 
-void blend_row(const Uint32* picture, Uint32* out, int w, Tint tint) {
+void blend_row_over(const Uint32* picture, const Uint32* under, Uint32* out, int w, Tint tint) {
   const bool plain = tint.plain();
-  for (int x = 0; x < w; ++x)
-    out[x] = plain ? blend_plain(picture[x], out[x]) : blend_tinted(picture[x], out[x], tint);
+  for (int x = 0; x < w; ++x) {
+    out[x] = plain ? blend_plain(picture[x], under[x]) : blend_tinted(picture[x], under[x], tint);
+  }
 }
 
-void blend_rows(ConstPixelRows picture, PixelRows out, int w, int h, Tint tint) {
-  for (int y = 0; y < h; ++y) blend_row(picture.row(y), out.row(y), w, tint);
+void blend_rows_over(ConstPixelRows picture, ConstPixelRows under, PixelRows out, int w, int h,
+                     Tint tint) {
+  for (int y = 0; y < h; ++y) blend_row_over(picture.row(y), under.row(y), out.row(y), w, tint);
 }
 
 #endif
+
+void blend_row(const Uint32* picture, Uint32* out, int w, Tint tint) {
+  blend_row_over(picture, out, out, w, tint);
+}
+
+void blend_rows(ConstPixelRows picture, PixelRows out, int w, int h, Tint tint) {
+  blend_rows_over(picture, {out.at, out.pitch}, out, w, h, tint);
+}
 
 void add_light_rows(const Uint8* coverage, int pitch, PixelRows out, int w, int h, Tint tint) {
   for (int y = 0; y < h; ++y) {

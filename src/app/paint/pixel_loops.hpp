@@ -32,6 +32,11 @@ struct Tint {
 void blend_rows(ConstPixelRows picture, PixelRows out, int w, int h, Tint tint);
 // One row of it.
 void blend_row(const Uint32* picture, Uint32* out, int w, Tint tint);
+// The same blends over `under`'s pixels, written to `out` (clear pixels copy `under`): a put
+// back and a blend in one pass.
+void blend_rows_over(ConstPixelRows picture, ConstPixelRows under, PixelRows out, int w, int h,
+                     Tint tint);
+void blend_row_over(const Uint32* picture, const Uint32* under, Uint32* out, int w, Tint tint);
 
 // Adds white light of the given coverage (one byte a pixel, `pitch` bytes a row) in `tint`'s
 // colour and alpha to w x h pixels of `out`, each channel stopping at full brightness.

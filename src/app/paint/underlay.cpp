@@ -23,16 +23,11 @@ void Underlay::keep(const engine::SpriteDraw& background, const platform::sdl::L
   box_ = box;
 }
 
-void Underlay::put_back(const SDL_Rect& part, const PixelTarget& output) const {
-  SDL_Rect rows = part;
+std::optional<Backdrop> Underlay::backdrop(const SDL_Rect& part) const {
+  Backdrop out{{pixels_.data(), width_}, {}};
   const SDL_Rect all{0, 0, width_, height_};
-  if (!of_ || !SDL_IntersectRect(&rows, &all, &rows)) return;
-  // The C library's copy of rows is faster than SDL's own.
-  for (int y = rows.y; y < rows.y + rows.h; ++y) {
-    std::memcpy(output.pixels.row(y) + rows.x,
-                pixels_.data() + static_cast<ptrdiff_t>(y) * width_ + rows.x,
-                static_cast<size_t>(rows.w) * sizeof(Uint32));
-  }
+  if (!of_ || !SDL_IntersectRect(&part, &all, &out.part)) return std::nullopt;
+  return out;
 }
 
 }  // namespace app::paint

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/paint/backdrop.hpp"
 #include "app/paint/pixel_target.hpp"
 #include "engine/draw_list.hpp"
 #include "platform/sdl/letterbox.hpp"
@@ -22,8 +23,8 @@ class Underlay {
   // Keeps what `output` (width x height) shows: `background` alone, just painted into `box`.
   void keep(const engine::SpriteDraw& background, const platform::sdl::Letterbox& box,
             const PixelTarget& output, int width, int height);
-  // Puts `part` of it back into `output`.
-  void put_back(const SDL_Rect& part, const PixelTarget& output) const;
+  // `part` of it, within the output, to be put back; none when nothing is kept there.
+  std::optional<Backdrop> backdrop(const SDL_Rect& part) const;
   void forget() { of_.reset(); }
 
  private:
