@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,46 @@ TEST_F(OwnCopies, BlendPiecesAsTheRenderersOwnCopies) {
     clip_to(p.clip);
     ASSERT_TRUE(app::paint::blend_pieces_own(renderer.get(), stored, whole));
     EXPECT_EQ(differing(own, read_pixels()), 0u);
+  }
+}
+
+// Over a background still to go back, a copy paints what putting it back first and copying
+// after paints, writes the whole part, and refuses a part that does not hold its pixels.
+TEST_F(OwnCopies, OverABackdropAsPutBackThenCopied) {
+  const auto kept_pixels = patterned(kWidth, kHeight, 23);
+  std::vector<Uint32> kept(static_cast<size_t>(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    std::memcpy(
+        kept.data() + static_cast<ptrdiff_t>(y) * kWidth,
+        static_cast<Uint8*>(kept_pixels->pixels) + static_cast<ptrdiff_t>(y) * kept_pixels->pitch,
+        static_cast<size_t>(kWidth) * sizeof(Uint32));
+  }
+  auto surface = patterned(61, 37, 61 * 131);
+  const auto stored = app::paint::store_picture(renderer.get(), *surface, false, true);
+  ASSERT_TRUE(stored.pixels.at);
+  const SDL_Rect all{0, 0, kWidth, kHeight};
+  for (const Place& p : places(stored.part.w, stored.part.h)) {
+    SCOPED_TRACE(p.name);
+    const app::paint::Backdrop backdrop{{kept.data(), kWidth},
+                                        SDL_RectEmpty(&p.clip) ? all : p.clip};
+    ground();
+    clip_to(p.clip);
+    auto target = app::paint::pixel_target(renderer.get());
+    ASSERT_TRUE(target);
+    backdrop.put_back_around(target->pixels);
+    ASSERT_TRUE(app::paint::copy_own(renderer.get(), stored, p.to, p.tint));
+    const auto after_put_back = read_pixels();
+    ground();
+    clip_to(p.clip);
+    ASSERT_TRUE(app::paint::copy_own(renderer.get(), stored, p.to, p.tint, &backdrop));
+    EXPECT_EQ(differing(after_put_back, read_pixels()), 0u);
+    // A part that holds only some of the copy's pixels.
+    const app::paint::Backdrop narrow{backdrop.rows, {static_cast<int>(p.to.x) + 3, 0, 4, kHeight}};
+    ground();
+    clip_to(p.clip);
+    const auto before = read_pixels();
+    EXPECT_FALSE(app::paint::copy_own(renderer.get(), stored, p.to, p.tint, &narrow));
+    EXPECT_EQ(differing(before, read_pixels()), 0u);
   }
 }
 
