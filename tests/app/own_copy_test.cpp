@@ -118,7 +118,7 @@ class OwnCopies : public ::testing::Test, protected testing_support::OffscreenWi
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const SDL_Point at{x, y};
-        const auto i = static_cast<size_t>(y * kWidth + x);
+        const size_t i = static_cast<size_t>(y) * kWidth + static_cast<size_t>(x);
         if (!SDL_PointInRect(&at, &p.clip)) painted[i] = under[i];
       }
     }
