@@ -17,7 +17,6 @@ class Absence {
   // Focus back, or a press: whatever the player does now is theirs.
   void player_back() { away_ = false; }
   void after_step(engine::World& world);
-  bool away() const { return away_; }
 
  private:
   bool away_ = false;

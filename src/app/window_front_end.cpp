@@ -81,8 +81,6 @@ class GameWindow {
         continue;
       }
       const sdl::Letterbox box = letterbox();
-      if (damaged_) graphics_.forget_shown();
-      damaged_ = false;
       // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
       // the display is already right, so the frame costs nothing. Otherwise only what changed
       // is painted and shown, where the renderer allows.
@@ -148,7 +146,7 @@ class GameWindow {
         break;
       case SDL_WINDOWEVENT:
         // The display may have lost what was shown: paint it again even if nothing changed.
-        damaged_ = true;
+        graphics_.forget_shown();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           set_focus(false);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -199,7 +197,6 @@ class GameWindow {
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
   Absence absence_;
-  bool damaged_ = true;  // the display may no longer show what was painted
 };
 
 // Pictures and sounds are made and let go by the megabyte as the scenes change. Blocks this large

@@ -116,7 +116,7 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
         }
         output.reset();
       }
-      paint_within(list, box, painted.rects, output ? &*output : nullptr);
+      paint_within(list, box, under, painted.rects, output ? &*output : nullptr);
       shown_->list = std::move(list);
       return painted;
     }
@@ -135,15 +135,14 @@ const engine::SpriteDraw* Graphics::background(const engine::DrawList& list,
 }
 
 void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
-                            const std::vector<SDL_Rect>& rects, const PixelTarget* output) {
-  // Under an opaque background nothing needs clearing; elsewhere each part starts black.
-  const bool covered = painter_.covers_scene(list, box);
+                            const engine::SpriteDraw* under, const std::vector<SDL_Rect>& rects,
+                            const PixelTarget* output) {
   // With the background put back from the underlay, only what is over it is painted.
   engine::DrawList above;
   if (output) {
     above = list;
-    const auto first = static_cast<std::ptrdiff_t>(painter_.first_shown(list, box));
-    above.sprites.erase(above.sprites.begin(), above.sprites.begin() + first + 1);
+    above.sprites.erase(above.sprites.begin(),
+                        above.sprites.begin() + (under - list.sprites.data()) + 1);
   }
   for (const SDL_Rect& r : rects) {
     SDL_RenderSetClipRect(renderer_, &r);
@@ -152,7 +151,7 @@ void Graphics::paint_within(const engine::DrawList& list, const platform::sdl::L
       // What the part before queued is painted before the background goes back under this one.
       SDL_RenderFlush(renderer_);
       backdrop = underlay_.backdrop(r);
-    } else if (!covered) {
+    } else if (!under) {  // under an opaque background nothing needs clearing
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_RenderFillRect(renderer_, &r);

@@ -106,9 +106,11 @@ class Graphics {
     platform::sdl::Letterbox box;
   };
   void paint_whole(const engine::DrawList& list, const platform::sdl::Letterbox& box);
-  // With the background put back from the underlay into `output` where it is given.
+  // Over `under`, the list's background if it has one; with it put back from the underlay
+  // into `output` where that is given.
   void paint_within(const engine::DrawList& list, const platform::sdl::Letterbox& box,
-                    const std::vector<SDL_Rect>& rects, const PixelTarget* output);
+                    const engine::SpriteDraw* under, const std::vector<SDL_Rect>& rects,
+                    const PixelTarget* output);
   // The opaque picture the list paints first, over the whole scene, if any.
   const engine::SpriteDraw* background(const engine::DrawList& list,
                                        const platform::sdl::Letterbox& box);

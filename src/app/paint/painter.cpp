@@ -146,10 +146,8 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
   const auto [to, centre] = place_part(
       whole, {static_cast<float>(origin_x), static_cast<float>(origin_y)}, picture->width,
       picture->height, picture->part, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
-  const Tint tint{static_cast<Uint8>(d.color >> 16), static_cast<Uint8>(d.color >> 8),
-                  static_cast<Uint8>(d.color), static_cast<Uint8>(std::lround(alpha * 255))};
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
+  const Tint tint = tint_of(d.color, alpha);
+  set_tint(texture, tint);
   const bool blend = !picture->opaque || alpha < 1;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   if (plain) {
@@ -177,8 +175,7 @@ void Painter::sprite(const engine::SpriteDraw& d, const platform::sdl::Letterbox
 void Painter::pieces(const StoredPicture& picture, const SDL_FRect& whole) {
   if (software_ && blend_pieces_own(renderer_, picture, whole)) return;
   SDL_Texture* texture = picture.texture.get();
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  set_tint(texture, Tint{});
   for (const bool solid : {true, false}) {
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (const Piece& piece : picture.pieces) {

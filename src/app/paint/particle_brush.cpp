@@ -110,12 +110,10 @@ void ParticleBrush::paint(const std::vector<engine::ParticleDraw>& sparks,
     if (size <= 0) continue;
     const Spark& picture = spark_of(size);
     if (!picture.texture) continue;
-    const Tint tint{static_cast<Uint8>(spark.color >> 16), static_cast<Uint8>(spark.color >> 8),
-                    static_cast<Uint8>(spark.color), static_cast<Uint8>(std::lround(alpha * 255))};
+    const Tint tint = tint_of(spark.color, alpha);
     if (&picture == &large_) {
       SDL_Texture* texture = picture.texture.get();
-      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(texture, tint.a);
+      set_tint(texture, tint);
       SDL_RenderCopyF(renderer_, texture, nullptr, &square);
       looked = false;
       continue;
@@ -135,8 +133,7 @@ void ParticleBrush::paint(const std::vector<engine::ParticleDraw>& sparks,
       continue;
     }
     SDL_Texture* texture = picture.texture.get();
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    set_tint(texture, tint);
     const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
                        static_cast<float>(at.h)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace app::paint {
 
 // 32-bit pixels in rows, `pitch` pixels apart: ARGB8888 pictures, and outputs laid out as
@@ -22,6 +25,18 @@ struct Tint {
   Uint8 r = 255, g = 255, b = 255, a = 255;
   bool plain() const { return (r & g & b & a) == 255; }
 };
+
+// A draw's 0xRRGGBB colour and its alpha from 0 to 1, as the renderer's colour and alpha mods.
+inline Tint tint_of(std::uint32_t color, double alpha) {
+  return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+          static_cast<Uint8>(color), static_cast<Uint8>(std::lround(alpha * 255))};
+}
+
+// Sets the texture's colour and alpha mods to the tint.
+inline void set_tint(SDL_Texture* texture, Tint tint) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+}
 
 // The loops below give the very pixels of SDL's software blits (2.26) on x86-64, where SDL
 // blends an unmodulated picture with its MMX loop and a modulated one with its generic loop, and
