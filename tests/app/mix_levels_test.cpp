@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/sdl/mix_levels.hpp"
+#include "support/wav_file.hpp"
 
 namespace {
 
@@ -70,25 +70,7 @@ TEST(MixLevels, AWavFileReadInPiecesGetsTheGainOfItsWholeSamples) {
   const auto rest = tone(0.1, 0.5);
   s.insert(s.end(), rest.begin(), rest.end());
   const auto file = std::filesystem::temp_directory_path() / "trayrush-level-test.wav";
-  {
-    std::ofstream out(file, std::ios::binary);
-    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto bytes = static_cast<std::uint32_t>(s.size() * 2);
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(2);  // stereo
-    u32(kRate);
-    u32(kRate * 4);
-    u16(4);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out.write(reinterpret_cast<const char*>(s.data()), bytes);
-  }
+  testing_support::write_wav(file, s, 2, kRate);
   for (const MixGroup g : {MixGroup::Music, MixGroup::Voice, MixGroup::Effect}) {
     const auto from_file = platform::sdl::wav_level_gain(file, g);
     ASSERT_TRUE(from_file);

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "support/wav_file.hpp"
 
 namespace {
 
@@ -18,24 +19,8 @@ namespace fs = std::filesystem;
 
 // A second of quiet 16-bit mono, enough to still be playing when the test looks.
 void write_wav(const fs::path& file) {
-  const std::uint32_t rate = 44100, samples = rate, bytes = samples * 2;
-  std::ofstream out(file, std::ios::binary);
-  const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  const std::string quiet(bytes, '\0');
-  out.write(quiet.data(), static_cast<std::streamsize>(quiet.size()));
+  constexpr std::uint32_t kRate = 44100;
+  testing_support::write_wav(file, std::vector<std::int16_t>(kRate, 0), 1, kRate);
 }
 
 class SdlAudioTest : public ::testing::Test {
