@@ -38,35 +38,33 @@ constexpr int kIdle = -1;
 class alignas(64) Object {
   // Laid out by cache line, an object starting on one, so that each phase of the step touches
   // as few lines as it can. The first holds what every phase reads first (whether the object
-  // takes part, what work it has) and all that the motion phase decides "still" from and reads
-  // the frame count through.
-  const SpriteCatalogue* sprites_ = nullptr;
+  // takes part, what work it has), the speeds and the position: all that motion and most
+  // per-step handlers read, beside the virtual table's pointer that calls them.
   bool alive_ = true;
   bool active_ = true;
-  Handlers handlers_;
-  std::uint16_t armed_mask_ = 0;  // bit k: timer k counts down
-  // The timers armed from inside this step's timer phase, so that they do not also count down
-  // in it; the world clears them when the phase ends.
-  std::uint16_t armed_now_mask_ = 0;
+  bool has_path_ = false;          // a path is followed
   std::uint8_t running_mask_ = 0;  // bit k: a tween of kind k runs
   bool has_delayed_ = false;       // a delayed tween request waits
-  bool has_timeline_ = false;      // a timeline runs
-  bool has_path_ = false;          // a path is followed
-  bool listed_timed_ = false;      // on the world's list of objects with timer work
   bool listed_tweening_ = false;   // on the world's list of objects with tweens
 
  public:
   double hspeed = 0, vspeed = 0, gravity = 0;
   double frame_speed = 1;
-
-  // The second line: what tweens and motion write.
   double x = 0, y = 0;
+
+  // The second line: the rest of what tweens write, and what turning the frame reads.
+  double frame = 0;
   double alpha = 1;
   double xscale = 1, yscale = 1;
   double angle = 0;  // degrees, counterclockwise
-  double frame = 0;
+
+ private:
+  const SpriteCatalogue* sprites_ = nullptr;
+
+ public:
   SpriteId sprite = kNoSprite;
   int depth = 0;  // lower draws in front
+  bool visible = true;
 
  private:
   // Three lines: the running tweens, kind k's while bit k of running_mask_ is set.
@@ -75,12 +73,12 @@ class alignas(64) Object {
   // in (modulo 2^32), so that counting down costs nothing and an object whose timers are not due
   // is not visited; a deactivated object's hold the steps they have left.
   std::array<std::uint32_t, kTimerCount> timer_marks_{};
-  const Path* path_ = nullptr;
-
- public:
-  bool visible = true;
-
- private:
+  std::uint16_t armed_mask_ = 0;  // bit k: timer k counts down
+  // The timers armed from inside this step's timer phase, so that they do not also count down
+  // in it; the world clears them when the phase ends.
+  std::uint16_t armed_now_mask_ = 0;
+  bool has_timeline_ = false;      // a timeline runs
+  bool listed_timed_ = false;      // on the world's list of objects with timer work
   std::uint32_t timed_index_ = 0;  // its place in the world's list of objects with timer work
 
  public:
@@ -174,6 +172,7 @@ class alignas(64) Object {
 
   KindId kind_ = -1;
   World* world_ = nullptr;
+  const Path* path_ = nullptr;
   ObjectId id_ = kNoObject;
   const Timeline* timeline_ = nullptr;
   bool timeline_loop_ = false;

@@ -32,9 +32,10 @@ class TweenQueue {
 
  private:
   static constexpr size_t kHeld = 2;
-  std::array<Tween, kHeld> held_{};
-  std::unique_ptr<std::vector<Tween>> more_;
+  // The count first: with one request waiting, the count and the request share a line.
   std::uint32_t size_ = 0;
+  std::unique_ptr<std::vector<Tween>> more_;
+  std::array<Tween, kHeld> held_{};
 };
 
 }  // namespace engine

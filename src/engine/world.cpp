@@ -41,7 +41,6 @@ Object* World::create(KindName kind, double x, double y) {
   object->world_ = this;
   object->id_ = next_id_++;
   object->kind_ = id;
-  object->handlers_ = info.handlers;
   object->sprites_ = sprites_;
   object->depth = info.depth;
   object->sprite = info.sprite.empty() ? kNoSprite : sprites_->find(info.sprite);
@@ -167,11 +166,24 @@ void World::enter_scene(int index) {
 
 // ---------------------------------------------------------------- the step
 
+namespace {
+// The walks over objects ask for the lines they will read some objects ahead: an object is a few
+// dozen instructions' work, so once a scene's objects outgrow the first cache the processor would
+// otherwise wait on nearly every one.
+constexpr size_t kFetchAhead = 8;
+constexpr size_t kTweenFetchAhead = 6;
+void fetch_ahead(const Object* object, int lines) {
+  const auto* bytes = reinterpret_cast<const char*>(object);
+  for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
+}
+}  // namespace
+
 template <class F>
 void World::each_listed(const std::vector<Object*>& list, F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) fetch_ahead(list[i + kFetchAhead], 2);
     Object* o = list[i];
     if (o->alive_ && o->active_) f(*o);
   }
@@ -243,6 +255,7 @@ void World::each_live_active(F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) fetch_ahead(objects_[i + kFetchAhead], 2);
     Object* o = objects_[i];
     if (o->alive_ && o->active_) f(*o);
   }
@@ -272,7 +285,11 @@ void World::run_phase_tweens() {
   // No handler runs here, so the list cannot change under the loop, and the objects that have
   // no tween left leave it while they are at hand.
   size_t kept = 0;
-  for (Object* o : tweening_) {
+  const size_t count = tweening_.size();
+  for (size_t i = 0; i < count; ++i) {
+    // Its first two lines and the running tweens.
+    if (i + kTweenFetchAhead < count) fetch_ahead(tweening_[i + kTweenFetchAhead], 5);
+    Object* o = tweening_[i];
     if (o->alive_ && o->active_ && o->has_tweens()) o->advance_tweens(curves_);
     if (o->has_tweens()) {
       tweening_[kept++] = o;
