@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/portable_math.hpp"
 #include "engine/world.hpp"
 #include "restaurant/waitress.hpp"
 #include "restaurant/walk.hpp"
@@ -55,8 +56,8 @@ void send_waitress(engine::World& world, engine::Object& target, const WalkOrder
   w->frame_speed = kWalkingFrameSpeed;
   w->destx = order.stand_x;
   w->desty = order.stand_y;
-  double duration = std::hypot(order.distance_x - w->x, order.distance_y - w->y) * kStepsPerSecond /
-                    kPixelsPerSecond;
+  double duration = core::portable_hypot(order.distance_x - w->x, order.distance_y - w->y) *
+                    kStepsPerSecond / kPixelsPerSecond;
   if (duration == 0 && order.zero_becomes_one) duration = 1;
   w->velocidad = duration;
   const int steps = whole_steps(duration);

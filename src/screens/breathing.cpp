@@ -1,7 +1,8 @@
 #include "screens/breathing.hpp"
 
 #include <algorithm>
-#include <cmath>
+
+#include "core/portable_math.hpp"
 
 namespace screens {
 
@@ -13,10 +14,10 @@ constexpr double kPhaseWrap = 360;  // compared with radians as they stand
 void Breathing::step(engine::Object& picture) {
   // Added step by step the speed would overshoot its top by a rounding hair; it stops right there.
   if (vel < kTopSpeed) vel = std::min(kTopSpeed, vel + speed_up);
-  picture.yscale = 1 + std::sin(dir_alto) / 10;
+  picture.yscale = 1 + core::portable_sin(dir_alto) / 10;
   dir_alto += vel;
   if (dir_alto > kPhaseWrap) dir_alto = 1;
-  picture.xscale = 1 + std::cos(dir_ancho) / 16;
+  picture.xscale = 1 + core::portable_cos(dir_ancho) / 16;
   dir_ancho += vel;
   if (dir_ancho > kPhaseWrap) dir_ancho = 1;
 }
