@@ -121,6 +121,41 @@ test("a script through trayrush.command gives the native headless dumps", async 
   await context.close();
 });
 
+// What `trayrush --headless --script -` prints for these lines on a fresh saved game.
+function nativeOutput(lines, args) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "trayrush-web-test-"));
+  try {
+    return execFileSync(native, ["--headless", "--script", "-", "--data-dir", dir, ...args], {
+      input: lines.join("\n") + "\n", stdio: ["pipe", "pipe", "ignore"], maxBuffer: 1 << 28,
+    }).toString().split("\n").filter((l) => l);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The C libraries of the two builds round sin, cos and hypot apart in the last bit now and then:
+// the menu's title breathes by sin and cos, and a walk turned midway is measured from where the
+// waitress stands. Every step of both must print what the desktop prints.
+test("the breathing title and a walk turned midway give the native dumps at every step", async () => {
+  const runs = [
+    { query: "seed=5", args: ["--seed", "5"], lines: Array(800).fill(["step", "dump"]).flat() },
+    {
+      query: "seed=1&day=1", args: ["--seed", "1", "--day", "1"],
+      lines: ["step 400", "tap 200 405", "step 11", "tap 285 405", ...Array(40).fill(["step", "dump"]).flat()],
+    },
+  ];
+  for (const run of runs) {
+    const expected = nativeOutput(run.lines, run.args);
+    const { context, page } = await h.openPhone(browser);
+    await h.load(page, `${server.url}?script=1&${run.query}`);
+    const got = await page.evaluate((ls) => ls.map((l) => window.trayrush.command(l)).filter((s) => s !== ""), run.lines);
+    await context.close();
+    assert.equal(got.length, expected.length, run.query);
+    const first = got.findIndex((line, i) => line !== expected[i]);
+    assert.equal(first, -1, `${run.query}: dump ${first + 1} differs`);
+  }
+});
+
 test("the whole twenty-day game through trayrush.command ends on the celebration with the golden bytes", async () => {
   const golden = path.join(h.root, "tests", "fixtures", "golden");
   const lines = fs.readFileSync(path.join(golden, "whole_game.script"), "utf8").split("\n")
