@@ -6,6 +6,8 @@
 #include <iostream>
 #include <limits>
 
+#include "core/constants.hpp"
+
 namespace app {
 
 namespace {
@@ -17,6 +19,17 @@ std::optional<std::uint64_t> seed_of(const std::string& text) {
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
 }
+
+// Decimal, as the seed and the page's ?day=: CLI11's integers read "010" as octal day 8.
+std::optional<int> day_of(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < 1 || value > core::kDays) {
+    return std::nullopt;
+  }
+  return value;
+}
 }  // namespace
 
 std::optional<int> parse_options(int argc, char** argv, Options& out) {
@@ -26,7 +39,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
   std::string seed;
   std::string data_dir;
   std::string services = "on";
-  int day = 0;
+  std::string day;
   auto* script_opt = cli.add_option("--script", script,
                                     "Drive the game from a script file (- for standard input)");
   cli.add_flag("--headless", out.headless, "No window and no sound device (needs --script)");
@@ -34,8 +47,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
   auto* dir_opt = cli.add_option("--data-dir", data_dir, "Folder for the saved game");
   cli.add_option("--services", services, "Game services: on or off")
       ->check(CLI::IsMember({"on", "off"}));
-  auto* day_opt = cli.add_option("--day", day, "Start on this day (1-20), skipping the menu")
-                      ->check(CLI::Range(1, 20));
+  auto* day_opt =
+      cli.add_option("--day", day, "Start on this day (1-20), skipping the menu")->type_name("INT");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -57,7 +70,14 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     }
   }
   if (*dir_opt) out.data_dir = data_dir;
-  if (*day_opt) out.day = day;
+  if (*day_opt) {
+    out.day = day_of(day);
+    if (!out.day) {
+      std::cerr << "trayrush: --day must be a whole number from 1 to 20, not '" << day.substr(0, 32)
+                << (day.size() > 32 ? "...'" : "'") << '\n';
+      return 2;
+    }
+  }
   out.services = services == "on";
   if (out.headless && !out.script) {
     std::cerr << "trayrush: --headless needs --script FILE (there is no one to play without a "

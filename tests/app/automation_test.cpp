@@ -74,6 +74,22 @@ TEST_F(AutomationTest, DayOptionOpensTheFloorOnThatDayAfterTheBoot) {
   EXPECT_EQ(text.find("nivel"), std::string::npos);  // the choice itself saves nothing
 }
 
+// A day is read as the decimal number it looks like: "010" is day 10, never octal day 8.
+TEST_F(AutomationTest, DayOptionIsADecimalNumberFromOneToTwenty) {
+  const std::pair<std::string, int> opened[] = {{"010", 10}, {"020", 20}, {"9", 9}};
+  for (const auto& [text, day] : opened) {
+    const ProgramRun run = run_game(args({"--day", text}), "dump\n");
+    ASSERT_EQ(run.status, 0) << text << ": " << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["globals"]["nivel"], day) << text;
+  }
+  for (const std::string text : {"0x10", "0", "21", "2.5", "5x", "-3", ""}) {
+    const ProgramRun run = run_game(args({"--day", text}), "dump\n");
+    EXPECT_EQ(run.status, 2) << "'" << text << "'";
+    EXPECT_NE(run.err.find("--day"), std::string::npos) << "'" << text << "': " << run.err;
+    EXPECT_TRUE(run.out.empty()) << "'" << text << "'";
+  }
+}
+
 TEST_F(AutomationTest, MalformedLinesAndBadOptionsExitWithStatusTwo) {
   struct Case {
     Args extra;
