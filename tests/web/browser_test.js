@@ -156,6 +156,23 @@ test("the breathing title and a walk turned midway give the native dumps at ever
   }
 });
 
+test("a scripted page hidden or held upright still gives the native dumps", async () => {
+  const expected = nativeOutput(["step 500", "step 1", "step 1", "dump"], ["--seed", "1", "--day", "1"]);
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?script=1&seed=1&day=1`);
+  assert.equal(await h.command(page, "step 500"), "");
+  const other = await context.newPage();
+  await other.bringToFront();
+  assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
+  assert.equal(await h.command(page, "step 1"), "");
+  await page.bringToFront();
+  await page.setViewport({ ...h.PHONE, width: h.PHONE.height, height: h.PHONE.width, isLandscape: false });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  assert.equal(await h.command(page, "step 1"), "");
+  assert.deepEqual([await h.command(page, "dump")], expected);
+  await context.close();
+});
+
 test("the whole twenty-day game through trayrush.command ends on the celebration with the golden bytes", async () => {
   const golden = path.join(h.root, "tests", "fixtures", "golden");
   const lines = fs.readFileSync(path.join(golden, "whole_game.script"), "utf8").split("\n")

@@ -104,7 +104,9 @@ void BrowserGame::back() {
 }
 
 void BrowserGame::set_away(bool away) {
-  if (away == away_ || ended_) return;
+  // A scripted page takes its input from the script alone: hidden or upright, it must give the
+  // desktop's dumps.
+  if (options_.script || away == away_ || ended_) return;
   away_ = away;
   // The same way as the desktop window losing its focus: sounds wait, the day pauses.
   sound_.set_paused(away);
