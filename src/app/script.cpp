@@ -150,6 +150,12 @@ bool ScriptRunner::execute(const Command& command, int line, int& status) {
     case Command::Type::Dump: {
       const auto dropped = world_.events_dropped();
       out_ << dump_state(world_, world_.take_events(), dropped) << '\n' << std::flush;
+      // A dump the output refused (a full disk) makes a failed run, not a quiet success.
+      if (!out_) {
+        err_ << "script line " << line << ": cannot write the dump to the output\n";
+        status = 2;
+        return false;
+      }
     }
       return true;
     case Command::Type::Shot:
