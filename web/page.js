@@ -8,6 +8,8 @@
   const query = new URLSearchParams(location.search);
   const scripted = query.has("script") && !["0", "false", "no", "off"].includes(query.get("script"));
   const upright = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+  // The longest script line, as the game counts it (kLongestScriptLine in src/app/script.hpp).
+  const LONGEST_LINE = 4096;
 
   let markReady;
   const api = {
@@ -16,7 +18,11 @@
     // One script line as `--script -` takes it; returns what that prints for it.
     command(line) {
       if (!api.booted) return "the game is not running yet";
-      return Module.ccall("trayrush_command", "string", ["string"], [String(line)]);
+      // Cut one character past the longest line the game takes (it names a longer one as such):
+      // the bytes are handed over on the game's stack, which a huge line would overrun.
+      const bytes = new TextEncoder().encode(String(line).slice(0, LONGEST_LINE + 1));
+      const at = Module.ccall("trayrush_command", "number", ["array", "number"], [bytes, bytes.length]);
+      return new TextDecoder().decode(Module.HEAPU8.subarray(at, at + Module._trayrush_answer_length()));
     },
     // A save still on its way into the browser's storage (it starts at once after each save).
     get saving() {

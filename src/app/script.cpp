@@ -13,8 +13,6 @@
 namespace app {
 
 namespace {
-// Far longer than any command; a longer line is not a script (or is /dev/zero).
-constexpr size_t kLongestLine = 4096;
 // A bad word is quoted only this far, so a huge line gives a short message.
 constexpr size_t kLongestQuote = 32;
 
@@ -32,7 +30,7 @@ LineRead read_line(std::istream& in, std::string& line) {
     const int c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
     if (c == '\n') return LineRead::Line;
-    if (line.size() == kLongestLine) return LineRead::TooLong;
+    if (line.size() == kLongestScriptLine) return LineRead::TooLong;
     line.push_back(static_cast<char>(c));
   }
 }
@@ -85,6 +83,11 @@ std::optional<long> count_of(std::string_view text) {
   return value;
 }
 }  // namespace
+
+std::string too_long_line(int number) {
+  return "script line " + std::to_string(number) + ": longer than " +
+         std::to_string(kLongestScriptLine) + " characters";
+}
 
 ParsedLine parse_script_line(const std::string& line) {
   const auto words = words_of(line);
@@ -180,7 +183,7 @@ int ScriptRunner::run(std::istream& in, bool line_by_line) {
   for (LineRead got; (got = read_line(in, line)) != LineRead::End;) {
     ++number;
     if (got == LineRead::TooLong) {
-      err_ << "script line " << number << ": longer than " << kLongestLine << " characters\n";
+      err_ << too_long_line(number) << '\n';
       return 2;
     }
     const auto parsed = parse_script_line(line);

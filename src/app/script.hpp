@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -18,6 +19,11 @@ struct Command {
   double x = 0, y = 0;
   std::string file;
 };
+
+// Far longer than any command; a longer line is not a script (or is /dev/zero).
+inline constexpr size_t kLongestScriptLine = 4096;
+// What is said of a line longer than that.
+std::string too_long_line(int number);
 
 // One script line: a command, nothing (blank or comment), or what is wrong with it.
 using ParsedLine = std::variant<std::monostate, Command, std::string>;

@@ -16,6 +16,7 @@ ScriptConsole::ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter
 
 std::string ScriptConsole::command(const std::string& line) {
   ++lines_;
+  if (line.size() > kLongestScriptLine) return too_long_line(lines_);
   const auto parsed = parse_script_line(line);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     return "script line " + std::to_string(lines_) + ": " + *error;

@@ -85,6 +85,28 @@ TEST(ScriptConsoleTest, ABadLineSaysWhyAndChangesNothing) {
   EXPECT_EQ(nlohmann::json::parse(console.command("dump"))["step"], 11);
 }
 
+// A line too long for a script, or with a zero byte in its count, is refused with the reader's
+// own words, though a caller hands it over whole.
+TEST(ScriptConsoleTest, ALineTheScriptReaderRefusesIsRefusedInItsWords) {
+  const std::string bad[] = {"step 1" + std::string(5000, ' '), std::string("step 1\0", 7),
+                             "step 1" + std::string(4090, ' ') + "x"};
+  Booted console_game(3);
+  app::ScriptConsole console(console_game.world(), no_pictures());
+  for (size_t i = 0; i < std::size(bad); ++i) {
+    // The same line as line i + 1 of a script.
+    Booted piped(3);
+    std::istringstream in(std::string(i, '\n') + bad[i] + "\n");
+    std::ostringstream out, err;
+    app::ScriptRunner runner(piped.world(), out, err, no_pictures());
+    ASSERT_EQ(runner.run(in, true), 2) << i;
+    std::string said = err.str();
+    ASSERT_FALSE(said.empty()) << i;
+    said.pop_back();
+    EXPECT_EQ(console.command(bad[i]), said) << i;
+  }
+  EXPECT_EQ(console_game.world().steps(), 0);
+}
+
 TEST(ScriptConsoleTest, AfterTheGameEndsEveryLineIsRefused) {
   struct Case {
     std::vector<std::string> lines;

@@ -3,7 +3,7 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { execFileSync } = require("child_process");
+const { execFileSync, spawnSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -170,6 +170,25 @@ test("a scripted page hidden or held upright still gives the native dumps", asyn
   await page.waitForFunction(() => getComputedStyle(document.getElementById("turn")).display !== "none");
   assert.equal(await h.command(page, "step 1"), "");
   assert.deepEqual([await h.command(page, "dump")], expected);
+  await context.close();
+});
+
+test("a huge line or a zero byte through trayrush.command is refused as the desktop refuses it", async () => {
+  const bad = ["step 1" + " ".repeat(5000000), "step 1\u0000"];
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?script=1&seed=2`);
+  for (let i = 0; i < bad.length; i++) {
+    // As line i + 1 of a script on standard input.
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "trayrush-web-test-"));
+    const said = spawnSync(native, ["--headless", "--script", "-", "--data-dir", dir], {
+      input: "\n".repeat(i) + bad[i] + "\n", maxBuffer: 1 << 26,
+    });
+    fs.rmSync(dir, { recursive: true, force: true });
+    assert.equal(said.status, 2);
+    assert.equal(await page.evaluate((l) => window.trayrush.command(l), bad[i]), said.stderr.toString().trim());
+  }
+  assert.equal(JSON.parse(await h.command(page, "dump")).step, 0);
+  assert.equal(await h.command(page, "step 1"), "");
   await context.close();
 });
 

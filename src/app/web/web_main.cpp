@@ -40,10 +40,18 @@ void run_frame(void* data) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* trayrush_command(const char* line) {
-  if (!the_page || !the_page->game) return "the game is not running";
-  the_page->answer = the_page->game->command(line ? line : "");
+// The line's bytes and their count: a zero byte in it is part of the line, as in a script file.
+EMSCRIPTEN_KEEPALIVE const char* trayrush_command(const char* line, int length) {
+  if (!the_page) return "";
+  const std::string text =
+      line && length > 0 ? std::string(line, static_cast<size_t>(length)) : std::string();
+  the_page->answer = the_page->game ? the_page->game->command(text) : "the game is not running";
   return the_page->answer.c_str();
+}
+
+// The last answer's bytes: a zero byte in it (a bad line's word quoted) is part of it.
+EMSCRIPTEN_KEEPALIVE int trayrush_answer_length() {
+  return the_page ? static_cast<int>(the_page->answer.size()) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void trayrush_back() {
