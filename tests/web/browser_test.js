@@ -28,8 +28,8 @@ async function menuReady(page) {
   return h.waitForState(page, (s) => s.scene === "room_menu" && h.tappable(s, "btn_play"), "the menu's Play button");
 }
 
-// Distinct colours and the share of pixels that are not black, in a screenshot of the canvas
-// decoded by the page itself.
+// Distinct colours, the share of pixels that are not black and the share that show the page's
+// own background through the canvas, in a screenshot of the canvas decoded by the page itself.
 async function canvasColours(page) {
   const shot = await (await page.$("#canvas")).screenshot({ encoding: "base64" });
   return page.evaluate(async (data) => {
@@ -44,11 +44,15 @@ async function canvasColours(page) {
     const px = g.getImageData(0, 0, c.width, c.height).data;
     const colours = new Set();
     let lit = 0;
+    let page = 0;
+    const backdrop = getComputedStyle(document.body).backgroundColor.match(/\d+/g).map(Number);
     for (let i = 0; i < px.length; i += 4 * 7) {
       colours.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
       if (px[i] + px[i + 1] + px[i + 2] > 30) lit++;
+      if (px[i] === backdrop[0] && px[i + 1] === backdrop[1] && px[i + 2] === backdrop[2]) page++;
     }
-    return { colours: colours.size, lit: lit / (px.length / (4 * 7)) };
+    const samples = px.length / (4 * 7);
+    return { colours: colours.size, lit: lit / samples, page: page / samples };
   }, shot);
 }
 
@@ -67,6 +71,22 @@ test("the menu paints, crisp at the screen's pixel ratio", async () => {
   // The scene fills the height of a landscape phone; the bars at the sides stay black.
   assert.ok(seen.lit > 0.6 && seen.lit < 0.95, `lit share ${seen.lit}`);
   await context.close();
+});
+
+test("without WebGL the menu still fills the screen, drawn in software, and Play opens the floor", async () => {
+  const plain = await h.launch(["--disable-webgl", "--disable-3d-apis"]);
+  try {
+    const { page } = await h.openPhone(plain);
+    await h.load(page, server.url, { waitFor: "menu" });
+    assert.equal(await page.evaluate(() => Boolean(document.createElement("canvas").getContext("webgl"))), false);
+    const state = await menuReady(page);
+    const seen = await canvasColours(page);
+    assert.ok(seen.lit > 0.6 && seen.lit < 0.95 && seen.page < 0.01, `lit ${seen.lit}, page showing ${seen.page}`);
+    await h.touchObject(page, h.tappable(state, "btn_play"));
+    await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
+  } finally {
+    await plain.close();
+  }
 });
 
 test("one touch is one tap, and a touch on Play opens the floor", async () => {

@@ -31,11 +31,12 @@ function serve(site) {
   });
 }
 
-function launch() {
+// `extraArgs`: more chromium flags, for a browser that lacks something.
+function launch(extraArgs = []) {
   return puppeteer.launch({
     executablePath: process.env.TRAYRUSH_CHROMIUM || "/usr/bin/chromium",
     headless: "new",
-    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required", ...extraArgs],
   });
 }
 

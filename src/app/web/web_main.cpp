@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/paint/stored_picture.hpp"
 #include "app/web/browser_bench.hpp"
 #include "app/web/browser_game.hpp"
 #include "app/window_setup.hpp"
@@ -29,6 +30,18 @@ struct Page {
   std::string answer;
 };
 Page* the_page = nullptr;
+
+bool open_canvas(Page& page, Uint32 flags) {
+  page.window.reset(SDL_CreateWindow(app::kWindowTitle, 0, 0, app::kSceneWidth, app::kSceneHeight,
+                                     SDL_WINDOW_RESIZABLE | flags));
+  if (!page.window) {
+    std::cerr << "trayrush: cannot open the canvas: " << SDL_GetError() << '\n';
+    return false;
+  }
+  platform::headless::StreamLog log;
+  page.renderer = sdl::make_renderer(page.window.get(), {}, log);
+  return page.renderer != nullptr;
+}
 
 void run_frame(void* data) {
   auto* page = static_cast<Page*>(data);
@@ -81,15 +94,13 @@ int main() {
     return 1;
   }
   // The canvas follows its size on the page at the screen's real pixel ratio.
-  page->window.reset(SDL_CreateWindow(app::kWindowTitle, 0, 0, app::kSceneWidth, app::kSceneHeight,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!page->window) {
-    std::cerr << "trayrush: cannot open the canvas: " << SDL_GetError() << '\n';
-    return 1;
+  if (!open_canvas(*page, SDL_WINDOW_ALLOW_HIGHDPI)) return 1;
+  if (app::paint::draws_in_software(page->renderer.get())) {
+    // Without WebGL, SDL puts its pixels in the canvas's top left corner at the page's size, not
+    // over the whole canvas at the screen's: a canvas of the page's size shows the whole scene.
+    page->renderer.reset();
+    if (!open_canvas(*page, 0)) return 1;
   }
-  platform::headless::StreamLog log;
-  page->renderer = sdl::make_renderer(page->window.get(), {}, log);
-  if (!page->renderer) return 1;
   if (options.bench) {
     page->bench = std::make_unique<app::BrowserBench>(page->window.get(), page->renderer.get());
   } else {
