@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -26,6 +27,12 @@ SessionSettings settings_from(const Options& options) {
 ScriptSource open_script(const std::string& name) {
   ScriptSource source;
   if (name == "-") {
+    // A folder read as standard input gives nothing, which would pass for an empty script.
+    struct stat input {};
+    if (::fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+      std::cerr << "trayrush: standard input is a folder, not a script\n";
+      return source;
+    }
     source.in = &std::cin;
     source.line_by_line = true;
     return source;

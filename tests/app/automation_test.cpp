@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -138,6 +141,21 @@ TEST_F(AutomationTest, BadScriptsAndSeedsExitWithStatusTwoAndAShortMessage) {
     EXPECT_LT(run.err.size(), 200u) << label;
     EXPECT_TRUE(run.out.empty()) << label;
   }
+}
+
+// Standard input that is a folder reads as nothing at all: that is no script, not an empty one.
+TEST_F(AutomationTest, StandardInputThatIsAFolderExitsWithStatusTwo) {
+  const auto err = dir.path() / "err.txt";
+  const auto quote = [](const std::string& text) { return "'" + text + "'"; };
+  const std::string command = quote(TRAYRUSH_BINARY) + " --headless --script - --data-dir " +
+                              quote(dir.path().string()) + " < " + quote(dir.path().string()) +
+                              " 2> " + quote(err.string());
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+  std::ifstream said(err);
+  const std::string text((std::istreambuf_iterator<char>(said)), {});
+  EXPECT_NE(text.find("standard input"), std::string::npos) << text;
 }
 
 TEST_F(AutomationTest, MalformedLineInAFileRunsNothing) {
