@@ -15,6 +15,12 @@ void click(engine::World& world) {
 void cling_on_time(engine::World& world, int timer) {
   if (timer == kClingTimer) cling(world);
 }
+
+// The leaderboard button pops in over the achievements button: a screen opened by this very tap
+// takes the rest of it, as it takes every later one.
+bool screen_open(const engine::World& world) {
+  return world.overlay().has_value();
+}
 }  // namespace
 
 void ExitButton::on_create(engine::World&) {
@@ -35,6 +41,7 @@ void AchievementsButton::on_timer(engine::World& world, int timer) {
   cling_on_time(world, timer);
 }
 void AchievementsButton::on_tap(engine::World& world, double, double) {
+  if (screen_open(world)) return;
   click(world);
   if (world.services_available()) show_achievements(world);
 }
@@ -46,6 +53,7 @@ void LeaderboardButton::on_timer(engine::World& world, int timer) {
   cling_on_time(world, timer);
 }
 void LeaderboardButton::on_tap(engine::World& world, double, double) {
+  if (screen_open(world)) return;
   click(world);
   if (world.services_available()) show_leaderboards(world);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <span>
@@ -278,6 +279,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ServicesCase{"btn_achievements", false, ""},
                       ServicesCase{"btn_leaderboard", true, "show_leaderboards"},
                       ServicesCase{"btn_leaderboard", false, ""}));
+
+// The leaderboard button overshoots its pop-in over the achievements button beside it: a tap
+// where both reach opens one screen, not one behind the other.
+TEST_F(MenuTest, ATapOnBothServicesButtonsOpensOneScreen) {
+  launch_to_menu();
+  for (int i = 0; i < 120; ++i) {
+    const auto a = get("btn_achievements").bbox();
+    const auto b = get("btn_leaderboard").bbox();
+    const double left = std::max(a->left, b->left), right = std::min(a->right, b->right);
+    const double top = std::max(a->top, b->top), bottom = std::min(a->bottom, b->bottom);
+    if (a->right > a->left && b->right > b->left && left <= right && top <= bottom) {
+      w.clear_events();
+      w.tap((left + right) / 2, (top + bottom) / 2);
+      w.step();
+      std::vector<std::string> calls;
+      for (const auto& e : w.events()) {
+        if (e.type == "services") calls.push_back(text_of(e, "call"));
+      }
+      EXPECT_EQ(calls, std::vector<std::string>{"show_achievements"}) << "menu step " << i;
+      ASSERT_TRUE(w.world().overlay());
+      EXPECT_EQ(w.world().overlay()->name, "achievements");
+      return;
+    }
+    w.step();
+  }
+}
 
 TEST_F(MenuTest, DaySelectorStepsThroughTheDaysWithTheirGoals) {
   struct Case {
