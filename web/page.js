@@ -55,6 +55,26 @@
   document.addEventListener("visibilitychange", updateAway);
   upright.addEventListener("change", updateAway);
 
+  // A phone may take the WebGL context back while the page is away, or its graphics restart:
+  // SDL cannot draw on it again, and the game would play on behind a blank screen. The page
+  // starts afresh once it is seen (and no save is on its way): the saved game is read back, only
+  // the day in progress goes, as it would with the blank screen.
+  let drawingLost = false;
+  function restartIfDrawingLost() {
+    if (!drawingLost || document.hidden || api.ended) return;
+    if (api.saving) {
+      setTimeout(restartIfDrawingLost, 100);
+      return;
+    }
+    location.reload();
+  }
+  canvas.addEventListener("webglcontextlost", () => {
+    if (scripted) return;
+    drawingLost = true;
+    restartIfDrawingLost();
+  });
+  document.addEventListener("visibilitychange", restartIfDrawingLost);
+
   // The phone's back button or gesture is the game's back key: one extra history entry stands
   // between the game and the page before it, and is put back after every press.
   const guard = { trayrush: "back" };

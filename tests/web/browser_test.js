@@ -323,6 +323,30 @@ test("a phone turned upright during the day's opening keeps the day waiting unti
   await context.close();
 });
 
+test("a lost WebGL context brings the game back afresh, with its saved game, instead of a blank screen", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, server.url, { waitFor: "menu" });
+  const first = (await menuReady(page)).globals.veces_jugado;
+  await page.waitForFunction(() => !window.trayrush.saving, { timeout: 2000 });
+  // What a phone does to a page it has put away; a hidden page waits until it is seen again.
+  const other = await context.newPage();
+  await other.bringToFront();
+  await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    const gl = canvas.getContext("webgl") || canvas.getContext("webgl2");
+    gl.getExtension("WEBGL_lose_context").loseContext();
+  });
+  await new Promise((r) => setTimeout(r, 500));
+  assert.equal(await page.evaluate(() => window.trayrush.booted), true);
+  await page.bringToFront();
+  await page.waitForFunction(() => window.trayrush && window.trayrush.progress.menu, { timeout: 60000 });
+  const state = await menuReady(page);
+  assert.equal(state.globals.veces_jugado, first + 1);
+  const seen = await canvasColours(page);
+  assert.ok(seen.colours > 200 && seen.lit > 0.6, `${seen.colours} colours, lit ${seen.lit}`);
+  await context.close();
+});
+
 test("after the first visit the game starts with no network", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, server.url);
