@@ -307,6 +307,45 @@ test("a phone held upright shows the turn-your-phone screen and pauses the day",
   await context.close();
 });
 
+// Counts the page's WebGL draws and clears, from before the game makes its context.
+async function countDraws(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.draws = 0;
+    for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+      if (!type) continue;
+      for (const name of ["drawArrays", "drawElements", "clear"]) {
+        const plain = type.prototype[name];
+        type.prototype[name] = function (...args) {
+          window.draws++;
+          return plain.apply(this, args);
+        };
+      }
+    }
+  });
+}
+
+test("a paused floor stays on the canvas without being drawn again", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await countDraws(page);
+  await h.load(page, `${server.url}?day=1`);
+  const running = await floorRunning(page);
+  const drawsWhileRunning = await page.evaluate(() => window.draws);
+  await new Promise((r) => setTimeout(r, 300));
+  assert.ok(await page.evaluate(() => window.draws) > drawsWhileRunning, "the running floor is drawn");
+  await h.touchObject(page, h.tappable(running, "btn_pausa"));
+  await h.waitForState(page, (s) => s.globals.isPaused === 1, "the pause", 5000);
+  // Past the pause screen's own coming in.
+  await new Promise((r) => setTimeout(r, 1500));
+  const before = { state: await h.dump(page), draws: await page.evaluate(() => window.draws) };
+  await new Promise((r) => setTimeout(r, 1000));
+  const after = { state: await h.dump(page), draws: await page.evaluate(() => window.draws) };
+  assert.ok(after.state.step >= before.state.step + 30, `the steps went on: ${before.state.step} -> ${after.state.step}`);
+  assert.equal(after.draws, before.draws, "nothing drawn while the paused screen stands still");
+  const seen = await canvasColours(page);
+  assert.ok(seen.colours > 100 && seen.lit > 0.5, `the paused floor is still shown: ${JSON.stringify(seen)}`);
+  await context.close();
+});
+
 test("a phone turned upright during the day's opening keeps the day waiting until it is turned back", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, `${server.url}?day=1`);

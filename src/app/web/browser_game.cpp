@@ -75,8 +75,9 @@ bool BrowserGame::frame() {
   }
   // Only what this scene and the one coming can show is readied; the rest is let go.
   if (ready_->update(world)) graphics_.want(ready_->wanted());
-  graphics_.paint_frame(world.draw(), letterbox());
-  SDL_RenderPresent(renderer_);
+  // A screen at rest (a pause, a banner that has settled) gives the same list frame after
+  // frame: the canvas keeps what it shows, and a phone's battery is spared the repaint.
+  paint::present(renderer_, graphics_.paint_changes(world.draw(), letterbox()));
   // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
   // canvas size), so that a scene never rasterises inside its frames.
   const double until = emscripten_get_now() + kPrepareMs;
@@ -108,6 +109,8 @@ void BrowserGame::set_away(bool away) {
   // desktop's dumps.
   if (options_.script || away == away_ || ended_) return;
   away_ = away;
+  // A page shown again may have let the canvas's picture go.
+  graphics_.forget_shown();
   // The same way as the desktop window losing its focus: sounds wait, the day pauses.
   sound_.set_paused(away);
   web::set_sound_output_running(!away && sound_.attached());
@@ -131,6 +134,10 @@ void BrowserGame::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (is_back_key(e)) session_.world().press_back();
+      break;
+    case SDL_WINDOWEVENT:
+      // A new size or an uncovered canvas: the next frame is painted whole.
+      graphics_.forget_shown();
       break;
     default:
       break;
