@@ -69,7 +69,14 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       return 2;
     }
   }
-  if (*dir_opt) out.data_dir = data_dir;
+  if (*dir_opt) {
+    // An empty name (an unset variable in a launcher) would save into the current folder.
+    if (data_dir.empty()) {
+      std::cerr << "trayrush: --data-dir needs a folder, not an empty name\n";
+      return 2;
+    }
+    out.data_dir = data_dir;
+  }
   if (*day_opt) {
     out.day = day_of(day);
     if (!out.day) {

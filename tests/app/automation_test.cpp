@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -156,6 +157,19 @@ TEST_F(AutomationTest, StandardInputThatIsAFolderExitsWithStatusTwo) {
   std::ifstream said(err);
   const std::string text((std::istreambuf_iterator<char>(said)), {});
   EXPECT_NE(text.find("standard input"), std::string::npos) << text;
+}
+
+// An empty folder name (an unset variable in a launcher) would save into whatever folder the game
+// was started from.
+TEST_F(AutomationTest, AnEmptyDataFolderIsRefused) {
+  testing_support::ProgramSetup setup;
+  setup.input = "step 1\n";
+  setup.folder = dir.path();
+  const ProgramRun run = testing_support::run_program(
+      {TRAYRUSH_BINARY, "--headless", "--script", "-", "--data-dir", ""}, setup);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "velorkan.ini"));
 }
 
 TEST_F(AutomationTest, MalformedLineInAFileRunsNothing) {
