@@ -240,6 +240,31 @@ test("a reload keeps the saved game: the launch count goes up", async () => {
   await context.close();
 });
 
+test("a tab brought back reads what another tab of the game saved before it saves again", async () => {
+  const { context, page: first } = await h.openPhone(browser);
+  await h.load(first, server.url);
+  await first.waitForFunction(() => !window.trayrush.saving, { timeout: 2000 });
+  // A second launch in another tab, which hides the first.
+  const second = await context.newPage();
+  await second.setViewport(h.PHONE);
+  await h.load(second, server.url);
+  await second.waitForFunction(() => !window.trayrush.saving, { timeout: 2000 });
+  assert.equal((await h.dump(second)).globals.veces_jugado, 2);
+  await first.bringToFront();
+  // The sound switch saves in the first tab: the second tab's launch must stay counted.
+  const state = await h.waitForState(first, (s) => s.scene === "room_menu" && h.tappable(s, "btn_musica"), "the menu's switch");
+  await h.touchObject(first, h.tappable(state, "btn_musica"));
+  await h.waitForState(first, (s) => s.globals.musica === 0, "the switch off");
+  await first.waitForFunction(() => !window.trayrush.saving, { timeout: 2000 });
+  await second.close();
+  await first.reload();
+  await first.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  const after = await h.dump(first);
+  assert.equal(after.globals.veces_jugado, 3);
+  assert.equal(after.globals.musica, 0);
+  await context.close();
+});
+
 test("without browser storage the game plays with the defaults and says so", async () => {
   const { context, page, consoleLines } = await h.openPhone(browser);
   await page.evaluateOnNewDocument(() => {
@@ -377,7 +402,9 @@ test("a lost WebGL context brings the game back afresh, with its saved game, ins
   });
   await new Promise((r) => setTimeout(r, 500));
   assert.equal(await page.evaluate(() => window.trayrush.booted), true);
+  const restarted = page.waitForNavigation({ timeout: 60000 });
   await page.bringToFront();
+  await restarted;
   await page.waitForFunction(() => window.trayrush && window.trayrush.progress.menu, { timeout: 60000 });
   const state = await menuReady(page);
   assert.equal(state.globals.veces_jugado, first + 1);
