@@ -65,6 +65,17 @@
   document.addEventListener("visibilitychange", updateAway);
   upright.addEventListener("change", updateAway);
 
+  // The game asks the device to keep the screen on, which SDL cannot do in a browser: a screen
+  // wake lock while the page is seen. The browser lets it go whenever the page is hidden, so it
+  // is asked for again on the way back; the game's end lets the phone sleep again.
+  let wakeLock = null;
+  function keepScreenAwake() {
+    if (scripted || !api.booted || api.ended || document.hidden || !navigator.wakeLock) return;
+    if (wakeLock && !wakeLock.released) return;
+    navigator.wakeLock.request("screen").then((lock) => { wakeLock = lock; }, () => {});
+  }
+  document.addEventListener("visibilitychange", keepScreenAwake);
+
   // A phone may take the WebGL context back while the page is away, or its graphics restart:
   // SDL cannot draw on it again, and the game would play on behind a blank screen. The page
   // starts afresh once it is seen (and no save is on its way): the saved game is read back, only
@@ -148,6 +159,7 @@
 
   function showEnded() {
     api.ended = true;
+    if (wakeLock) wakeLock.release().catch(() => {});
     document.getElementById("ended").hidden = false;
     // Drop our entry so that the next back leaves the page at once.
     if (history.state && history.state.trayrush) history.back();
@@ -170,6 +182,7 @@
         guardHistory();
         away = null;
         updateAway();
+        keepScreenAwake();
         markReady();
       } else if (what === "ended") {
         showEnded();

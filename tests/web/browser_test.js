@@ -413,6 +413,41 @@ test("a lost WebGL context brings the game back afresh, with its saved game, ins
   await context.close();
 });
 
+test("the screen stays awake while the game is seen, again after it was hidden, until the game ends", async () => {
+  const { context, page } = await h.openPhone(browser);
+  // The page's wake locks, counted; the browser lets one go while the page is hidden.
+  await page.evaluateOnNewDocument(() => {
+    window.wakeLocks = [];
+    Object.defineProperty(navigator, "wakeLock", {
+      value: {
+        request(type) {
+          const lock = { type, released: false, release() { lock.released = true; return Promise.resolve(); } };
+          window.wakeLocks.push(lock);
+          return Promise.resolve(lock);
+        },
+      },
+    });
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) for (const lock of window.wakeLocks) lock.released = true;
+    });
+  });
+  await h.load(page, server.url);
+  const held = () => page.evaluate(() => window.wakeLocks.filter((l) => !l.released && l.type === "screen").length);
+  await page.waitForFunction(() => window.wakeLocks.length === 1);
+  assert.equal(await held(), 1);
+  const other = await context.newPage();
+  await other.bringToFront();
+  assert.equal(await held(), 0);
+  await page.bringToFront();
+  await page.waitForFunction(() => window.wakeLocks.length === 2);
+  assert.equal(await held(), 1);
+  const menu = await menuReady(page);
+  await h.touchObject(page, h.tappable(menu, "btn_exit"));
+  await page.waitForFunction(() => window.trayrush.ended, { timeout: 10000 });
+  await page.waitForFunction(() => window.wakeLocks.every((l) => l.released));
+  await context.close();
+});
+
 test("after the first visit the game starts with no network", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, server.url);
