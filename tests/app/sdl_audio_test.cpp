@@ -60,14 +60,27 @@ TEST_F(SdlAudioTest, VoicesOfOneSoundOverlapAndStopTogether) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-TEST_F(SdlAudioTest, PausingHoldsEveryVoiceAndThoseStartedMeanwhile) {
+TEST_F(SdlAudioTest, PausingHoldsEveryVoiceAndTheLoopsStartedMeanwhile) {
+  audio->play("hello", false);
   audio->play("bg", true);
   audio->set_paused(true);
-  audio->play("hello", false);
-  EXPECT_EQ(Mix_Paused(-1), 2);
+  audio->play("hello", true);
+  EXPECT_EQ(Mix_Paused(-1), 3);
   audio->set_paused(false);
   EXPECT_EQ(Mix_Paused(-1), 0);
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
+// A day left running behind the window asks for a cue now and then: coming back must not sound
+// them all at once.
+TEST_F(SdlAudioTest, ACueStartedWhileAwayIsNotHeardLater) {
+  audio->set_paused(true);
+  for (int i = 0; i < 10; ++i) audio->play("hello", false);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio->set_paused(false);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio->play("hello", false);
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 // A looped music plays from its file as it goes rather than from minutes of samples held.

@@ -78,6 +78,9 @@ void SdlAudio::level(const std::string& stem, Mix_Chunk& chunk) const {
 }
 
 void SdlAudio::play(const std::string& stem, bool loop) {
+  // A cue started while the window is away belongs to a moment nobody heard: held, every one of
+  // them would sound at once when the player comes back. A loop waits for the player, paused.
+  if (paused_ && !loop) return;
   if (streams(stem, loop)) return play_streamed(stem);
   Mix_Chunk* sound = chunk(stem);
   if (!sound) return;
