@@ -68,21 +68,23 @@ void BM_RuntimeStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RuntimeStep)->Arg(75)->Arg(150)->Arg(300)->Arg(600);
 
-// The step's cost must grow no faster than the number of objects: 600 at most 8 times 75.
+// The step's cost must grow no faster than the number of objects: 600 at most 8 times 75. Beside
+// it, the cost per object at each size and at 20, whose objects all fit the first cache: a
+// linear step costs the same per object at every size.
 void BM_RuntimeStepScaling(benchmark::State& state) {
-  BusyWorld small(75), large(600);
+  BusyWorld tiny(20), small(75), large(600);
   const auto seconds_per_step = [](engine::World& world, int steps) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) world.step();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
   };
   // Past the first steps, until every object's timers have come round.
-  seconds_per_step(*small.world, 200);
-  seconds_per_step(*large.world, 200);
-  // Many short samples of the two sizes in turn, the fastest of each: a neighbour's load only
-  // ever adds, and both sizes take their samples at the same moments.
-  double best_small = 1e9, best_large = 1e9;
+  for (BusyWorld* busy : {&tiny, &small, &large}) seconds_per_step(*busy->world, 200);
+  // Many short samples of the sizes in turn, the fastest of each: a neighbour's load only ever
+  // adds, and every size takes its samples at the same moments.
+  double best_tiny = 1e9, best_small = 1e9, best_large = 1e9;
   for (auto _ : state) {
+    best_tiny = std::min(best_tiny, seconds_per_step(*tiny.world, 1500));
     best_small = std::min(best_small, seconds_per_step(*small.world, 400));
     best_large = std::min(best_large, seconds_per_step(*large.world, 50));
   }
@@ -90,6 +92,9 @@ void BM_RuntimeStepScaling(benchmark::State& state) {
   state.counters["us_600"] = best_large * 1e6;
   state.counters["ratio_600_to_75"] = best_large / best_small;
   state.counters["floor_ratio"] = 8;  // at most
+  state.counters["ns_per_object_20"] = best_tiny * 1e9 / 20;
+  state.counters["ns_per_object_75"] = best_small * 1e9 / 75;
+  state.counters["ns_per_object_600"] = best_large * 1e9 / 600;
 }
 BENCHMARK(BM_RuntimeStepScaling)->Iterations(80)->Unit(benchmark::kMillisecond);
 
