@@ -154,6 +154,8 @@ std::string_view World::scene_name() const {
 void World::enter_scene(int index) {
   for (Object* o : objects_) destroy(o);
   reap();
+  // A burst belongs to the scene it was thrown in, like the objects that threw it.
+  particles_.clear();
   scene_ = index;
   const auto& scene = (*scenes_)[static_cast<size_t>(index)];
   record_event("scene", {{"to", scene.name}});

@@ -163,4 +163,25 @@ TEST(SceneFlowMenuButtonTest, ClicksAndGoesStraightToTheMenu) {
   }
 }
 
+TEST(SceneFlowBurstTest, BurstsOfTheFloorDoNotFollowIntoTheMenu) {
+  // A tap on the floor throws a ring, then the home button or the back key leaves at once.
+  for (const bool by_back_key : {false, true}) {
+    SCOPED_TRACE(by_back_key);
+    GameWorld w;
+    w.start_day(1);
+    w.step(600);
+    w.tap(427, 300);
+    w.step();
+    ASSERT_GT(w.world().particles().count(), 0u);
+    if (by_back_key) {
+      w.world().press_back();
+    } else {
+      w.tap(*w.find("btn_menu"));
+    }
+    w.step();
+    ASSERT_EQ(w.world().scene_name(), "room_menu");
+    EXPECT_EQ(w.world().particles().count(), 0u);
+  }
+}
+
 }  // namespace
