@@ -8,7 +8,8 @@
 namespace engine {
 
 // A screen of the platform shown over the game (rating prompt, achievements, leaderboards). While
-// it is open it takes every tap and the back key; the game runs on underneath.
+// it is open it takes every tap and the back key; the game runs on underneath. It belongs to the
+// scene it was opened in and closes when that scene ends.
 struct Overlay {
   struct Button {
     double left, top, right, bottom;

@@ -156,6 +156,9 @@ void World::enter_scene(int index) {
   reap();
   // A burst belongs to the scene it was thrown in, like the objects that threw it.
   particles_.clear();
+  // So does a platform screen: one opened under a closing curtain would stay over the next
+  // scene, taking its taps while it runs.
+  overlay_.reset();
   scene_ = index;
   const auto& scene = (*scenes_)[static_cast<size_t>(index)];
   record_event("scene", {{"to", scene.name}});
