@@ -66,7 +66,11 @@ TEST_P(MenuScreensTest, AScreenOpenedUnderTheCurtainClosesWithTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, MenuScreensTest,
                          ::testing::Values(UnderTheCurtainCase{"RatingPrompt", 6, 100, "",
-                                                               "rating"}),
+                                                               "rating"},
+                                           UnderTheCurtainCase{"Achievements", 0, 130,
+                                                               "btn_achievements", "achievements"},
+                                           UnderTheCurtainCase{"Leaderboards", 0, 130,
+                                                               "btn_leaderboard", "leaderboards"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
