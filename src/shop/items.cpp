@@ -18,6 +18,7 @@ void RestockItem::on_create(engine::World& world) {
 }
 
 void RestockItem::on_tap(engine::World& world, double, double) {
+  if (auto* panel = world.first_as<RestockPanel>(kPanel)) panel->follow_stock(world);
   core::Globals& g = core::globals(world);
   const ItemRow& row = item_row(dish_);
   const auto d = static_cast<size_t>(dish_);

@@ -19,6 +19,7 @@ void RestockPanel::on_create(engine::World& world) {
     g.compra[static_cast<size_t>(dish)] = g.total_comida[static_cast<size_t>(dish)];
     opening_stock_[static_cast<size_t>(dish)] = g.compra[static_cast<size_t>(dish)];
   }
+  followed_stock_ = opening_stock_;
   scale(0, 0, 1, 1, 20, engine::Ease::Pop);
   arm(kLayoutTimer, 10);
 }
@@ -39,9 +40,18 @@ void RestockPanel::on_timer(engine::World& world, int timer) {
   }
 }
 
-double RestockPanel::bought(const engine::World& world, int dish) const {
-  const auto d = static_cast<size_t>(dish);
-  return core::globals(world).compra[d] - opening_stock_[d];
+void RestockPanel::follow_stock(engine::World& world) {
+  core::Globals& g = core::globals(world);
+  for (int dish = 1; dish <= kRestockDishes; ++dish) {
+    const auto d = static_cast<size_t>(dish);
+    const double taken = followed_stock_[d] - g.total_comida[d];
+    if (!(taken > 0)) continue;
+    followed_stock_[d] = g.total_comida[d];
+    g.compra[d] -= taken;
+    if (engine::Object* indicator = world.get(object_of(g.indicador_cantidad[d]))) {
+      indicator->frame = g.compra[d];
+    }
+  }
 }
 
 void RestockPanel::write_vars(engine::ValueWriter& out) const {

@@ -17,18 +17,23 @@ class RestockPanel final : public engine::Object {
   static constexpr int kLayoutTimer = 2;
 
   void on_create(engine::World& world) override;
+  void on_step(engine::World& world) override { follow_stock(world); }
   void on_timer(engine::World& world, int timer) override;
   void write_vars(engine::ValueWriter& out) const override;
 
-  // The portions bought so far for a dish 1..12: the basket over the stock it was copied from.
-  double bought(const engine::World& world, int dish) const;
+  // A walk begun before the panel opened may still take a portion while it is open: the basket
+  // loses it too, so that it keeps saying what each station will hold after OK. The controls
+  // call this before they read the basket, as a portion taken in this step's timers has not
+  // been followed yet.
+  void follow_stock(engine::World& world);
 
  private:
   void lay_out(engine::World& world);
   void sparkle(engine::World& world);
   void close(engine::World& world);
 
-  std::array<double, 13> opening_stock_{};  // by dish; entry 0 unused
+  std::array<double, 13> opening_stock_{};   // by dish; entry 0 unused
+  std::array<double, 13> followed_stock_{};  // the stock the basket last followed
 };
 
 }  // namespace shop

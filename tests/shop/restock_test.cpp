@@ -287,6 +287,35 @@ TEST(RestockTest, OkAddsWhatWasBoughtToTheStockAsItIsNow) {
   }
 }
 
+// A portion the waitress takes while the panel is open leaves the basket too: the item shows the
+// station as it is now and sells the portion back, whether the tap comes in a later step or in
+// the step she reaches the station.
+TEST(RestockTest, TheBasketFollowsAPortionTakenWhileThePanelIsOpen) {
+  for (const bool same_step : {false, true}) {
+    Floor floor(1, kFullStock);
+    floor.open_panel();
+    auto& g = floor.g();
+    floor.game.find("comida1")->arm(0, 1);  // the waitress reaches station 1 in the next step
+    if (!same_step) {
+      floor.game.step();
+      EXPECT_EQ(g.total_comida[1], 2) << same_step;
+      EXPECT_EQ(g.compra[1], 2) << same_step;
+      EXPECT_EQ(floor.indicator_of(1)->frame, 2) << same_step;
+    }
+    floor.tap_item(1);
+    EXPECT_EQ(g.total_comida[1], 2) << same_step;
+    EXPECT_EQ(g.compra[1], 3) << same_step;
+    EXPECT_EQ(g.importe_comprado, 15) << same_step;
+    EXPECT_EQ(floor.indicator_of(1)->frame, 3) << same_step;
+    floor.tap_item(1);  // full again: refused
+    EXPECT_EQ(g.importe_comprado, 15) << same_step;
+    floor.tap("ok_cartel_comprar");
+    EXPECT_EQ(g.total_comida[1], 3) << same_step;
+    EXPECT_EQ(floor.game.find("comida1")->frame, 0) << same_step;
+    EXPECT_EQ(g.score, 500 - 15) << same_step;
+  }
+}
+
 TEST(RestockTest, OkShowsUnlockedStationsDropsTheirPlaceholdersAndSetsTheirFrames) {
   Floor floor(6, {0, 1, 3, 0, 2, 1, 3, 3, 3, 3, 3, 3});
   if (!floor.registered("comida1") || !floor.registered("comida1_parpa")) {
