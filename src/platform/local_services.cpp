@@ -16,9 +16,23 @@ bool is_score(double v) {
   return v >= 0;
 }
 
+char fold(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The game's spelling of a key replaces the one the file had.
+template <typename Value>
+void respell(KeyMap<Value>& map, const std::string& key) {
+  auto it = map.find(key);
+  if (it == map.end() || it->first == key) return;
+  auto node = map.extract(it);
+  node.key() = key;
+  map.insert(std::move(node));
+}
+
 // Keeps the larger of what is held and what the file says; a value out of range counts as missing.
 void merge_section(const CSimpleIniA& ini, const char* section, bool (*valid)(double),
-                   std::map<std::string, double>& into) {
+                   KeyMap<double>& into) {
   CSimpleIniA::TNamesDepend keys;
   ini.GetAllKeys(section, keys);
   for (const auto& k : keys) {
@@ -59,6 +73,11 @@ std::filesystem::path lock_of(const std::filesystem::path& file) {
   return file.string() + ".lock";
 }
 }  // namespace
+
+bool KeyLess::operator()(const std::string& a, const std::string& b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return fold(x) < fold(y); });
+}
 
 LocalServices::LocalServices(std::optional<std::filesystem::path> file, bool enabled, Log* log)
     : file_(std::move(file)), enabled_(enabled), log_(log) {}
@@ -138,6 +157,7 @@ void LocalServices::save() {
 
 void LocalServices::post_achievement(const std::string& id, double percent) {
   if (!available()) return;
+  respell(achievements_, id);
   auto& kept = achievements_[id];
   kept = std::max(kept, percent);
   save();
@@ -145,6 +165,8 @@ void LocalServices::post_achievement(const std::string& id, double percent) {
 
 void LocalServices::post_score(const std::string& board, double value) {
   if (!available()) return;
+  respell(best_, board);
+  respell(history_, board);
   auto it = best_.find(board);
   if (it == best_.end() || value > it->second) best_[board] = value;
   pending_.emplace_back(board, value);

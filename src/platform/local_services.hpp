@@ -12,6 +12,13 @@
 
 namespace platform {
 
+// Orders services' keys as their file compares them: without regard to (ASCII) case.
+struct KeyLess {
+  bool operator()(const std::string& a, const std::string& b) const;
+};
+template <typename Value>
+using KeyMap = std::map<std::string, Value, KeyLess>;
+
 // Achievements and leaderboards kept on this device, in a file beside the saved data. Without a
 // file they live in memory only.
 class LocalServices final : public Services {
@@ -40,9 +47,10 @@ class LocalServices final : public Services {
   bool keep_file_ = false;  // it could not be read, so nothing may replace it
   bool warned_ = false;
   Log* log_;
-  std::map<std::string, double> achievements_;
-  std::map<std::string, double> best_;
-  std::map<std::string, std::vector<double>> history_;  // newest first
+  // Keys keep the spelling the game last posted with, else the file's.
+  KeyMap<double> achievements_;
+  KeyMap<double> best_;
+  KeyMap<std::vector<double>> history_;  // newest first
   std::vector<std::pair<std::string, double>> pending_;
 };
 
