@@ -17,7 +17,8 @@ void IniStorage::open(const std::string& name) {
   dirty_ = false;
   keep_file_ = false;
   current_ = folder_ / name;
-  lock_ = std::make_unique<FileLock>(path_of(name + ".lock"));
+  lock_ = std::make_unique<FileLock>(path_of(name + ".lock"), patience_.next_wait());
+  patience_.learn(*lock_);
   if (!lock_->held()) warn_once("saved data: " + lock_->problem());
   const SavedFileText file = read_saved_file(current_);
   switch (file.state) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_lock.hpp"
 #include "platform/log.hpp"
 #include "platform/saved_file.hpp"
 #include "platform/storage.hpp"
@@ -35,6 +36,7 @@ class IniStorage final : public Storage {
   CSimpleIniA ini_;
   std::filesystem::path current_;
   std::unique_ptr<FileLock> lock_;
+  LockPatience patience_;
   bool dirty_ = false;
   bool keep_file_ = false;  // it could not be read, so nothing may replace it
   bool warned_ = false;

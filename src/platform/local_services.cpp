@@ -88,11 +88,18 @@ void LocalServices::warn_once(const std::string& text) {
   log_->line(text);
 }
 
+std::unique_ptr<FileLock> LocalServices::lock_file() {
+  auto lock = std::make_unique<FileLock>(lock_of(*file_), patience_.next_wait());
+  patience_.learn(*lock);
+  if (!lock->held()) warn_once("services: " + lock->problem());
+  return lock;
+}
+
 void LocalServices::sign_in() {
   if (!enabled_) return;
   signed_in_ = true;
   if (!file_) return;
-  FileLock lock(lock_of(*file_));
+  const auto lock = lock_file();
   merge_file();
 }
 
@@ -132,8 +139,7 @@ void LocalServices::save() {
     take_pending_posts();
     return;
   }
-  FileLock lock(lock_of(*file_));
-  if (!lock.held()) warn_once("services: " + lock.problem());
+  const auto lock = lock_file();
   const bool merged = merge_file();
   take_pending_posts();
   if (!merged) return;

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/file_lock.hpp"
 #include "platform/log.hpp"
 #include "platform/services.hpp"
 
@@ -40,6 +42,8 @@ class LocalServices final : public Services {
   // Puts this run's posts, not yet in the file, at the head of their boards' histories.
   void take_pending_posts();
   void warn_once(const std::string& text);
+  // The file's lock, waited for as patience_ says; a lock not had is said.
+  std::unique_ptr<FileLock> lock_file();
 
   std::optional<std::filesystem::path> file_;
   bool enabled_;
@@ -47,6 +51,7 @@ class LocalServices final : public Services {
   bool keep_file_ = false;  // it could not be read, so nothing may replace it
   bool warned_ = false;
   Log* log_;
+  LockPatience patience_;
   // Keys keep the spelling the game last posted with, else the file's.
   KeyMap<double> achievements_;
   KeyMap<double> best_;

@@ -1,7 +1,6 @@
 #include "platform/saved_file.hpp"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 namespace platform {
 
@@ -125,27 +123,6 @@ std::optional<std::string> replace_file(const std::filesystem::path& path,
     return "cannot sync the folder of " + path.string() + ": " + why(errno);
   }
   return std::nullopt;
-}
-
-FileLock::FileLock(const std::filesystem::path& lock_file) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_of(lock_file), ec);
-  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    problem_ = "cannot open " + lock_file.string() + ": " + why(errno);
-    return;
-  }
-  while (::flock(fd_, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    problem_ = "cannot lock " + lock_file.string() + ": " + why(errno);
-    ::close(fd_);
-    fd_ = -1;
-    return;
-  }
-}
-
-FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets the other copy go on
 }
 
 std::optional<double> parse_saved_number(const char* text) {
