@@ -80,18 +80,12 @@ bool KeyLess::operator()(const std::string& a, const std::string& b) const {
 }
 
 LocalServices::LocalServices(std::optional<std::filesystem::path> file, bool enabled, Log* log)
-    : file_(std::move(file)), enabled_(enabled), log_(log) {}
-
-void LocalServices::warn_once(const std::string& text) {
-  if (warned_ || !log_) return;
-  warned_ = true;
-  log_->line(text);
-}
+    : file_(std::move(file)), enabled_(enabled), warnings_(log) {}
 
 std::unique_ptr<FileLock> LocalServices::lock_file() {
   auto lock = std::make_unique<FileLock>(lock_of(*file_), patience_.next_wait());
   patience_.learn(*lock);
-  if (!lock->held()) warn_once("services: " + lock->problem());
+  if (!lock->held()) warnings_.line("services: " + lock->problem());
   return lock;
 }
 
@@ -107,13 +101,13 @@ bool LocalServices::merge_file() {
   const SavedFileText file = read_saved_file(*file_);
   if (file.state == SavedFileText::State::Unreadable) {
     keep_file_ = true;
-    warn_once("services: cannot read " + file_->string() + " (" + file.problem +
-              "): keeping this run's posts in memory and leaving the file as it is");
+    warnings_.line("services: cannot read " + file_->string() + " (" + file.problem +
+                   "): keeping this run's posts in memory and leaving the file as it is");
     return false;
   }
   CSimpleIniA ini;
   if (file.state == SavedFileText::State::Read && ini.LoadData(file.text) < 0) {
-    warn_once("services: " + file_->string() + " is damaged, starting afresh");
+    warnings_.line("services: " + file_->string() + " is damaged, starting afresh");
     return true;
   }
   merge_section(ini, "achievements", is_percent, achievements_);
@@ -155,9 +149,9 @@ void LocalServices::save() {
   }
   std::string data;
   if (ini.Save(data) < 0) {
-    warn_once("services: cannot encode the file");
+    warnings_.line("services: cannot encode the file");
   } else if (const auto error = replace_file(*file_, data)) {
-    warn_once("services: " + *error);
+    warnings_.line("services: " + *error);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/file_lock.hpp"
 #include "platform/log.hpp"
+#include "platform/once_log.hpp"
 #include "platform/services.hpp"
 
 namespace platform {
@@ -41,7 +42,6 @@ class LocalServices final : public Services {
   void save();
   // Puts this run's posts, not yet in the file, at the head of their boards' histories.
   void take_pending_posts();
-  void warn_once(const std::string& text);
   // The file's lock, waited for as patience_ says; a lock not had is said.
   std::unique_ptr<FileLock> lock_file();
 
@@ -49,8 +49,7 @@ class LocalServices final : public Services {
   bool enabled_;
   bool signed_in_ = false;
   bool keep_file_ = false;  // it could not be read, so nothing may replace it
-  bool warned_ = false;
-  Log* log_;
+  OnceLog warnings_;
   LockPatience patience_;
   // Keys keep the spelling the game last posted with, else the file's.
   KeyMap<double> achievements_;

@@ -106,9 +106,11 @@ std::optional<std::string> replace_file(const std::filesystem::path& path,
     return "cannot create a temporary file beside " + path.string() + ": " + why(errno) + "; " +
            "the file is kept as it was";
   }
+  // Said without the temporary's name, which differs at every try: the same failure reads the same.
   const auto give_up = [&](const std::string& what, int error) {
     ::unlink(temporary.c_str());
-    return what + " " + temporary + ": " + why(error) + "; " + path.string() + " is kept as it was";
+    return what + " a temporary file beside " + path.string() + ": " + why(error) + "; " +
+           path.string() + " is kept as it was";
   };
   if (::fchmod(fd, 0644) != 0 || !write_all(fd, text) || ::fsync(fd) != 0) {
     const int error = errno;
