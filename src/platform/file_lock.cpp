@@ -15,7 +15,7 @@ namespace platform {
 FileLock::FileLock(const std::filesystem::path& lock_file, std::chrono::milliseconds wait) {
   std::error_code ec;
   if (lock_file.has_parent_path()) std::filesystem::create_directories(lock_file.parent_path(), ec);
-  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     problem_ = "cannot open " + lock_file.string() + ": " + std::strerror(errno);
     return;

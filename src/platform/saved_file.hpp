@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+// A saved file is read with this, replaced with replace_file, under a FileLock.
 #include "platform/file_lock.hpp"
+#include "platform/replace_file.hpp"
 
 namespace platform {
 
@@ -19,11 +21,6 @@ struct SavedFileText {
 
 // Reads a saved file without ever blocking: only a regular file of a sane size is read.
 SavedFileText read_saved_file(const std::filesystem::path& path);
-
-// Replaces a file whole: a temporary file of its own beside it (never through a link), every
-// write checked, synced, renamed over the old one, and the folder synced. On any failure the old
-// file stays as it was. Returns what went wrong.
-std::optional<std::string> replace_file(const std::filesystem::path& path, const std::string& text);
 
 // A saved number as text; nothing when it is not one finite number.
 std::optional<double> parse_saved_number(const char* text);

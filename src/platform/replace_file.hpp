@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Replaces a file whole, so that a reader (or a crash) sees the old file or the new one, never a
+// part. The text goes to a temporary file of its own beside it, every write is checked, the
+// temporary is synced, renamed over the old file, and the folder synced. The new file keeps the
+// old one's permissions; a file that is new gets what the umask allows of 0666. On any failure
+// the old file stays as it was and the temporary is removed. Returns what went wrong, worded
+// the same each time the same thing goes wrong.
+std::optional<std::string> replace_file(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace platform
