@@ -13,7 +13,11 @@ void IniStorage::open(const std::string& name) {
   current_ = folder_ / name;
   lock_ = std::make_unique<FileLock>(path_of(name + ".lock"), patience_.next_wait());
   patience_.learn(*lock_);
-  if (!lock_->held()) warnings_.line("saved data: " + lock_->problem());
+  if (lock_->held()) {
+    remove_left_temporaries(current_);
+  } else {
+    warnings_.line("saved data: " + lock_->problem());
+  }
   const SavedFileText file = read_saved_file(current_);
   switch (file.state) {
     case SavedFileText::State::Missing:

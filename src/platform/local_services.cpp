@@ -85,7 +85,11 @@ LocalServices::LocalServices(std::optional<std::filesystem::path> file, bool ena
 std::unique_ptr<FileLock> LocalServices::lock_file() {
   auto lock = std::make_unique<FileLock>(lock_of(*file_), patience_.next_wait());
   patience_.learn(*lock);
-  if (!lock->held()) warnings_.line("services: " + lock->problem());
+  if (lock->held()) {
+    remove_left_temporaries(*file_);
+  } else {
+    warnings_.line("services: " + lock->problem());
+  }
   return lock;
 }
 

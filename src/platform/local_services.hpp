@@ -42,7 +42,8 @@ class LocalServices final : public Services {
   void save();
   // Puts this run's posts, not yet in the file, at the head of their boards' histories.
   void take_pending_posts();
-  // The file's lock, waited for as patience_ says; a lock not had is said.
+  // The file's lock, waited for as patience_ says; a lock not had is said, and once it is held
+  // the temporaries of saves cut short are cleared away.
   std::unique_ptr<FileLock> lock_file();
 
   std::optional<std::filesystem::path> file_;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "platform/temporary_file.hpp"
 
@@ -102,6 +103,21 @@ std::optional<std::string> replace_file(const std::filesystem::path& path,
     return "cannot sync the folder of " + path.string() + ": " + why(errno);
   }
   return std::nullopt;
+}
+
+void remove_left_temporaries(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(folder_of(path), ec);
+  for (const auto end = std::filesystem::directory_iterator(); !ec && entries != end;
+       entries.increment(ec)) {
+    const auto& entry = *entries;
+    std::error_code status_ec;
+    if (!is_temporary_of(path, entry.path().filename().string()) ||
+        !entry.is_regular_file(status_ec) || entry.is_symlink(status_ec)) {
+      continue;
+    }
+    ::unlink(entry.path().c_str());
+  }
 }
 
 }  // namespace platform

@@ -14,4 +14,10 @@ namespace platform {
 // the same each time the same thing goes wrong.
 std::optional<std::string> replace_file(const std::filesystem::path& path, const std::string& text);
 
+// Removes the temporaries that replace_file left beside this file when it was cut short (a kill,
+// a power cut): regular files named NAME.XXXXXX, six letters or digits, and nothing else. Call it
+// only while holding the lock every writer of the file holds, or a save in progress loses its
+// temporary. What cannot be removed stays, silently: it harms nothing.
+void remove_left_temporaries(const std::filesystem::path& path);
+
 }  // namespace platform

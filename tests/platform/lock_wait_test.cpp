@@ -2,12 +2,6 @@
 // keeps the lock: the other copy waits a while for it, says so once and plays on.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <functional>
 #include <future>
@@ -17,55 +11,19 @@
 #include "platform/ini_storage.hpp"
 #include "platform/local_services.hpp"
 #include "support/game_world.hpp"
+#include "support/stopped_copy.hpp"
 #include "support/text_files.hpp"
 
 namespace {
 
 using testing_support::read_file;
+using testing_support::StoppedCopy;
 using testing_support::TempDir;
 
 class RecordingLog final : public platform::Log {
  public:
   void line(const std::string& text) override { lines.push_back(text); }
   std::vector<std::string> lines;
-};
-
-// Another process that takes the lock and is then stopped, as by kill -STOP in a save.
-class StoppedCopy {
- public:
-  explicit StoppedCopy(const std::filesystem::path& lock_file) {
-    int ready[2];
-    if (::pipe(ready) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
-      const char byte = 1;
-      if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
-      ::raise(SIGSTOP);
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    holding_ = pid_ > 0 && ::read(ready[0], &byte, 1) == 1;
-    ::close(ready[0]);
-  }
-  ~StoppedCopy() { end(); }
-  StoppedCopy(const StoppedCopy&) = delete;
-  StoppedCopy& operator=(const StoppedCopy&) = delete;
-
-  bool holding() const { return holding_; }
-  // Its death lets the lock go.
-  void end() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool holding_ = false;
 };
 
 // Runs the saves, ending the stopped copy when they have not come back long after any wait the
