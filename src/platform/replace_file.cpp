@@ -46,6 +46,33 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+// Where the file really is. A link at its name is the player's choice (the save kept in a synced
+// folder, say): the file it leads to is replaced and the link stays. A link made by another user
+// is not followed, as on a shared folder it could lead this player's save over any of their files.
+struct Destination {
+  std::filesystem::path path;
+  std::string problem;
+};
+
+Destination destination_of(const std::filesystem::path& path) {
+  constexpr int kMostLinks = 40;  // as the system allows in one path
+  std::filesystem::path at = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(at.c_str(), &info) != 0) {
+      if (errno == ENOENT) return {at, ""};
+      return {at, "cannot look at " + at.string() + ": " + why(errno)};
+    }
+    if (!S_ISLNK(info.st_mode)) return {at, ""};
+    if (info.st_uid != ::geteuid()) return {at, at.string() + " is a link another user made"};
+    std::error_code ec;
+    const std::filesystem::path to = std::filesystem::read_symlink(at, ec);
+    if (ec) return {at, "cannot read the link " + at.string() + ": " + ec.message()};
+    at = to.is_absolute() ? to : folder_of(at) / to;
+  }
+  return {path, "cannot follow the link " + path.string() + ": " + why(ELOOP)};
+}
+
 // The permissions a player gave the old file, and its group; set-id bits are never carried over.
 struct OldFile {
   bool exists = false;
@@ -73,8 +100,13 @@ bool take_on(int fd, const OldFile& old) {
 }
 }  // namespace
 
-std::optional<std::string> replace_file(const std::filesystem::path& path,
+std::optional<std::string> replace_file(const std::filesystem::path& name,
                                         const std::string& text) {
+  const Destination destination = destination_of(name);
+  if (!destination.problem.empty()) {
+    return destination.problem + "; " + name.string() + " is kept as it was";
+  }
+  const std::filesystem::path& path = destination.path;
   const OldFile old = old_file(path);
   // A new file is created as 0666 and so given what the umask (or the folder's default ACL)
   // allows; the old file's mode is put on afterwards, as the umask may not take from it.
@@ -105,7 +137,10 @@ std::optional<std::string> replace_file(const std::filesystem::path& path,
   return std::nullopt;
 }
 
-void remove_left_temporaries(const std::filesystem::path& path) {
+void remove_left_temporaries(const std::filesystem::path& name) {
+  const Destination destination = destination_of(name);
+  if (!destination.problem.empty()) return;
+  const std::filesystem::path& path = destination.path;
   std::error_code ec;
   std::filesystem::directory_iterator entries(folder_of(path), ec);
   for (const auto end = std::filesystem::directory_iterator(); !ec && entries != end;
