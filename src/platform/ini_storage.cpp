@@ -3,13 +3,7 @@
 namespace platform {
 
 IniStorage::IniStorage(std::filesystem::path folder, Log* log)
-    : folder_(std::move(folder)), log_(log) {}
-
-void IniStorage::warn_once(const std::string& text) {
-  if (warned_ || !log_) return;
-  warned_ = true;
-  log_->line(text);
-}
+    : folder_(std::move(folder)), warnings_(log) {}
 
 void IniStorage::open(const std::string& name) {
   lock_.reset();
@@ -17,20 +11,25 @@ void IniStorage::open(const std::string& name) {
   dirty_ = false;
   keep_file_ = false;
   current_ = folder_ / name;
-  lock_ = std::make_unique<FileLock>(path_of(name + ".lock"));
-  if (!lock_->held()) warn_once("saved data: " + lock_->problem());
+  lock_ = std::make_unique<FileLock>(path_of(name + ".lock"), patience_.next_wait());
+  patience_.learn(*lock_);
+  if (lock_->held()) {
+    remove_left_temporaries(current_);
+  } else {
+    warnings_.line("saved data: " + lock_->problem());
+  }
   const SavedFileText file = read_saved_file(current_);
   switch (file.state) {
     case SavedFileText::State::Missing:
       break;
     case SavedFileText::State::Unreadable:
       keep_file_ = true;
-      warn_once("saved data: cannot read " + current_.string() + " (" + file.problem +
-                "): playing with the defaults and leaving the file as it is");
+      warnings_.line("saved data: cannot read " + current_.string() + " (" + file.problem +
+                     "): playing with the defaults and leaving the file as it is");
       break;
     case SavedFileText::State::Read:
       if (ini_.LoadData(file.text) < 0) {
-        warn_once("saved data: " + current_.string() + " is damaged, using defaults");
+        warnings_.line("saved data: " + current_.string() + " is damaged, using defaults");
         ini_.Reset();
       }
       break;
@@ -54,9 +53,9 @@ void IniStorage::close() {
   if (save) {
     std::string data;
     if (ini_.Save(data) < 0) {
-      warn_once("saved data: cannot encode the file");
+      warnings_.line("saved data: cannot encode the file");
     } else if (const auto error = replace_file(current_, data)) {
-      warn_once("saved data: " + *error);
+      warnings_.line("saved data: " + *error);
     }
   }
   lock_.reset();

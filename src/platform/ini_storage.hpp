@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_lock.hpp"
 #include "platform/log.hpp"
+#include "platform/once_log.hpp"
 #include "platform/saved_file.hpp"
 #include "platform/storage.hpp"
 
@@ -28,16 +30,14 @@ class IniStorage final : public Storage {
   std::filesystem::path path_of(const std::string& name) const { return folder_ / name; }
 
  private:
-  void warn_once(const std::string& text);
-
   std::filesystem::path folder_;
-  Log* log_;
+  OnceLog warnings_;
   CSimpleIniA ini_;
   std::filesystem::path current_;
   std::unique_ptr<FileLock> lock_;
+  LockPatience patience_;
   bool dirty_ = false;
   bool keep_file_ = false;  // it could not be read, so nothing may replace it
-  bool warned_ = false;
 };
 
 }  // namespace platform

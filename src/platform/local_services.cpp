@@ -16,9 +16,23 @@ bool is_score(double v) {
   return v >= 0;
 }
 
+char fold(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The game's spelling of a key replaces the one the file had.
+template <typename Value>
+void respell(KeyMap<Value>& map, const std::string& key) {
+  auto it = map.find(key);
+  if (it == map.end() || it->first == key) return;
+  auto node = map.extract(it);
+  node.key() = key;
+  map.insert(std::move(node));
+}
+
 // Keeps the larger of what is held and what the file says; a value out of range counts as missing.
 void merge_section(const CSimpleIniA& ini, const char* section, bool (*valid)(double),
-                   std::map<std::string, double>& into) {
+                   KeyMap<double>& into) {
   CSimpleIniA::TNamesDepend keys;
   ini.GetAllKeys(section, keys);
   for (const auto& k : keys) {
@@ -60,20 +74,30 @@ std::filesystem::path lock_of(const std::filesystem::path& file) {
 }
 }  // namespace
 
-LocalServices::LocalServices(std::optional<std::filesystem::path> file, bool enabled, Log* log)
-    : file_(std::move(file)), enabled_(enabled), log_(log) {}
+bool KeyLess::operator()(const std::string& a, const std::string& b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return fold(x) < fold(y); });
+}
 
-void LocalServices::warn_once(const std::string& text) {
-  if (warned_ || !log_) return;
-  warned_ = true;
-  log_->line(text);
+LocalServices::LocalServices(std::optional<std::filesystem::path> file, bool enabled, Log* log)
+    : file_(std::move(file)), enabled_(enabled), warnings_(log) {}
+
+std::unique_ptr<FileLock> LocalServices::lock_file() {
+  auto lock = std::make_unique<FileLock>(lock_of(*file_), patience_.next_wait());
+  patience_.learn(*lock);
+  if (lock->held()) {
+    remove_left_temporaries(*file_);
+  } else {
+    warnings_.line("services: " + lock->problem());
+  }
+  return lock;
 }
 
 void LocalServices::sign_in() {
   if (!enabled_) return;
   signed_in_ = true;
   if (!file_) return;
-  FileLock lock(lock_of(*file_));
+  const auto lock = lock_file();
   merge_file();
 }
 
@@ -81,13 +105,13 @@ bool LocalServices::merge_file() {
   const SavedFileText file = read_saved_file(*file_);
   if (file.state == SavedFileText::State::Unreadable) {
     keep_file_ = true;
-    warn_once("services: cannot read " + file_->string() + " (" + file.problem +
-              "): keeping this run's posts in memory and leaving the file as it is");
+    warnings_.line("services: cannot read " + file_->string() + " (" + file.problem +
+                   "): keeping this run's posts in memory and leaving the file as it is");
     return false;
   }
   CSimpleIniA ini;
   if (file.state == SavedFileText::State::Read && ini.LoadData(file.text) < 0) {
-    warn_once("services: " + file_->string() + " is damaged, starting afresh");
+    warnings_.line("services: " + file_->string() + " is damaged, starting afresh");
     return true;
   }
   merge_section(ini, "achievements", is_percent, achievements_);
@@ -113,8 +137,7 @@ void LocalServices::save() {
     take_pending_posts();
     return;
   }
-  FileLock lock(lock_of(*file_));
-  if (!lock.held()) warn_once("services: " + lock.problem());
+  const auto lock = lock_file();
   const bool merged = merge_file();
   take_pending_posts();
   if (!merged) return;
@@ -130,14 +153,15 @@ void LocalServices::save() {
   }
   std::string data;
   if (ini.Save(data) < 0) {
-    warn_once("services: cannot encode the file");
+    warnings_.line("services: cannot encode the file");
   } else if (const auto error = replace_file(*file_, data)) {
-    warn_once("services: " + *error);
+    warnings_.line("services: " + *error);
   }
 }
 
 void LocalServices::post_achievement(const std::string& id, double percent) {
   if (!available()) return;
+  respell(achievements_, id);
   auto& kept = achievements_[id];
   kept = std::max(kept, percent);
   save();
@@ -145,6 +169,8 @@ void LocalServices::post_achievement(const std::string& id, double percent) {
 
 void LocalServices::post_score(const std::string& board, double value) {
   if (!available()) return;
+  respell(best_, board);
+  respell(history_, board);
   auto it = best_.find(board);
   if (it == best_.end() || value > it->second) best_[board] = value;
   pending_.emplace_back(board, value);

@@ -1,7 +1,6 @@
 #include "platform/saved_file.hpp"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 namespace platform {
 
@@ -23,34 +21,6 @@ std::string why(int error) {
   return std::strerror(error);
 }
 
-bool write_all(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The rename reaches the disk only when the folder itself is synced.
-bool sync_folder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return synced;
-}
-
-std::filesystem::path folder_of(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
 }  // namespace
 
 SavedFileText read_saved_file(const std::filesystem::path& path) {
@@ -97,55 +67,6 @@ SavedFileText read_saved_file(const std::filesystem::path& path) {
   // break, it keeps every key after it, which the next write would otherwise drop for good.
   std::replace(out.text.begin(), out.text.end(), '\0', '\n');
   return out;
-}
-
-std::optional<std::string> replace_file(const std::filesystem::path& path,
-                                        const std::string& text) {
-  // A name of its own, created exclusively: never another copy's file, never a planted link.
-  std::string temporary = path.string() + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    return "cannot create a temporary file beside " + path.string() + ": " + why(errno) + "; " +
-           "the file is kept as it was";
-  }
-  const auto give_up = [&](const std::string& what, int error) {
-    ::unlink(temporary.c_str());
-    return what + " " + temporary + ": " + why(error) + "; " + path.string() + " is kept as it was";
-  };
-  if (::fchmod(fd, 0644) != 0 || !write_all(fd, text) || ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return give_up("cannot write", error);
-  }
-  if (::close(fd) != 0) return give_up("cannot write", errno);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    return give_up("cannot move into place", errno);
-  }
-  if (!sync_folder(folder_of(path))) {
-    return "cannot sync the folder of " + path.string() + ": " + why(errno);
-  }
-  return std::nullopt;
-}
-
-FileLock::FileLock(const std::filesystem::path& lock_file) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_of(lock_file), ec);
-  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    problem_ = "cannot open " + lock_file.string() + ": " + why(errno);
-    return;
-  }
-  while (::flock(fd_, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    problem_ = "cannot lock " + lock_file.string() + ": " + why(errno);
-    ::close(fd_);
-    fd_ = -1;
-    return;
-  }
-}
-
-FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets the other copy go on
 }
 
 std::optional<double> parse_saved_number(const char* text) {

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+// A saved file is read with this, replaced with replace_file, under a FileLock.
+#include "platform/file_lock.hpp"
+#include "platform/replace_file.hpp"
+
 namespace platform {
 
 // What reading a saved file gave. A file that exists but could not be read is never replaced:
@@ -17,28 +21,6 @@ struct SavedFileText {
 
 // Reads a saved file without ever blocking: only a regular file of a sane size is read.
 SavedFileText read_saved_file(const std::filesystem::path& path);
-
-// Replaces a file whole: a temporary file of its own beside it (never through a link), every
-// write checked, synced, renamed over the old one, and the folder synced. On any failure the old
-// file stays as it was. Returns what went wrong.
-std::optional<std::string> replace_file(const std::filesystem::path& path, const std::string& text);
-
-// Held across one read-modify-write of a saved file, so that two copies of the game on one
-// folder take turns. Creates the folder when it is missing.
-class FileLock {
- public:
-  explicit FileLock(const std::filesystem::path& lock_file);
-  ~FileLock();
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
-  bool held() const { return fd_ >= 0; }
-  const std::string& problem() const { return problem_; }
-
- private:
-  int fd_ = -1;
-  std::string problem_;
-};
 
 // A saved number as text; nothing when it is not one finite number.
 std::optional<double> parse_saved_number(const char* text);
