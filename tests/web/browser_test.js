@@ -212,6 +212,19 @@ test("a huge line or a zero byte through trayrush.command is refused as the desk
   await context.close();
 });
 
+test("a step count past the page's cap is refused at once and runs nothing", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?script=1&seed=2`);
+  const started = Date.now();
+  const answer = await h.command(page, "step 2147483647");
+  assert.ok(Date.now() - started < 5000, `${Date.now() - started} ms`);
+  assert.equal(answer, "script line 1: at most 7776000 steps a line, not 2147483647 (a longer run takes several lines)");
+  assert.equal(JSON.parse(await h.command(page, "dump")).step, 0);
+  assert.equal(await h.command(page, "step 7776000"), "");
+  assert.equal(JSON.parse(await h.command(page, "dump")).step, 7776000);
+  await context.close();
+});
+
 test("the whole twenty-day game through trayrush.command ends on the celebration with the golden bytes", async () => {
   const golden = path.join(h.root, "tests", "fixtures", "golden");
   const lines = fs.readFileSync(path.join(golden, "whole_game.script"), "utf8").split("\n")
