@@ -472,6 +472,64 @@ test("after the first visit the game starts with no network", async () => {
   await context.close();
 });
 
+// Two builds in two folders of one origin, each with its own worker: a build's copy of its files
+// is left alone by the other's worker, and goes only when a newer build of its own folder takes
+// over.
+test("two builds on one origin keep their own offline copies", async () => {
+  const top = fs.mkdtempSync(path.join(os.tmpdir(), "trayrush-web-scopes-"));
+  const version = (folder, tag) => {
+    const file = path.join(top, folder, "sw.js");
+    const text = fs.readFileSync(file, "utf8").replace(/("trayrush[- ][0-9a-f]+)/, `$1${tag}`);
+    fs.writeFileSync(file, text);
+  };
+  for (const folder of ["a", "b"]) fs.cpSync(site, path.join(top, folder), { recursive: true });
+  version("b", "b");
+  fs.writeFileSync(path.join(top, "index.html"), "");
+  const both = await h.serve(top);
+  const { context, page } = await h.openPhone(browser);
+  const activeWorker = (p) => p.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const worker = registration.active;
+    if (worker.state !== "activated") {
+      await new Promise((resolve) => worker.addEventListener("statechange", () => worker.state === "activated" && resolve()));
+    }
+  });
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  try {
+    await h.load(page, both.url + "a/");
+    await activeWorker(page);
+    const [cacheA] = await cacheNames();
+    const other = await context.newPage();
+    await h.load(other, both.url + "b/");
+    await activeWorker(other);
+    assert.ok((await cacheNames()).includes(cacheA), "a/'s copy is still there");
+    assert.equal((await cacheNames()).length, 2);
+    await other.close();
+    // A newer build in a/: its worker replaces a/'s copy and leaves b/'s.
+    version("a", "c");
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update();
+      const next = registration.installing || registration.waiting;
+      if (next) {
+        await new Promise((resolve) => next.addEventListener("statechange", () => next.state === "activated" && resolve()));
+      }
+    });
+    const after = await cacheNames();
+    assert.equal(after.length, 2, after.join(", "));
+    assert.ok(!after.includes(cacheA), after.join(", "));
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+    await page.goto(both.url + "b/");
+    await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  } finally {
+    await context.close();
+    both.close();
+    fs.rmSync(top, { recursive: true, force: true });
+  }
+});
+
 test("the whole download, compressed, is within 5 MB", () => {
   execFileSync(path.join(h.root, "script", "web-size"), [site, "5"], { stdio: "inherit" });
 });
