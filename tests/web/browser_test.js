@@ -291,6 +291,45 @@ test("without browser storage the game plays with the defaults and says so", asy
   await context.close();
 });
 
+const settled = (page) => page.waitForFunction(() => !window.trayrush.saving, { timeout: 15000 });
+
+// The menu's sound switch, touched and seen in the game's state.
+async function switchSound(page, to) {
+  const state = await h.waitForState(page, (s) => s.scene === "room_menu" && h.tappable(s, "btn_musica"), "the menu's switch");
+  await h.touchObject(page, h.tappable(state, "btn_musica"));
+  await h.waitForState(page, (s) => s.globals.musica === to, `the sound switch at ${to}`);
+}
+
+test("two windows of the game, both seen, keep each other's progress and achievements", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const a = await context.newPage();
+    await a.setViewport(h.PHONE);
+    await h.load(a, server.url);
+    await settled(a);
+    const b = await h.openWindow(browser, context);
+    await h.load(b, `${server.url}?script=1&seed=3`);
+    // Window B wins day 1 (the golden game's opening lines): its progress and its first posts.
+    const lines = fs.readFileSync(path.join(h.root, "tests", "fixtures", "golden", "whole_game.script"), "utf8")
+      .split("\n").filter((l) => l.trim() && !l.startsWith("#")).slice(0, 800);
+    await b.evaluate((ls) => ls.forEach((l) => window.trayrush.command(l)), lines);
+    assert.equal((await h.dump(b)).globals.nivel, 2);
+    await settled(b);
+    assert.deepEqual(await Promise.all([a, b].map((p) => p.evaluate(() => document.visibilityState))), ["visible", "visible"]);
+    // Window A, idle in the menu all along, turns the sound off.
+    await switchSound(a, 0);
+    await settled(a);
+    const game = await h.savedText(a, "velorkan.ini");
+    assert.deepEqual(["vc", "nivel", "musica"].map((k) => h.savedKey(game, k)), [2, 2, 0], game);
+    assert.ok(h.savedKey(game, "hscore") > 0, game);
+    const services = await h.savedText(a, "services.ini");
+    assert.match(services || "", /ach_recipe4 = 100/);
+    assert.match(services || "", /lb_total_score = 2490/);
+  } finally {
+    await context.close();
+  }
+});
+
 test("the phone's back button on the floor returns to the menu and stays on the page", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, `${server.url}?day=1`);
