@@ -330,6 +330,42 @@ test("two windows of the game, both seen, keep each other's progress and achieve
   }
 });
 
+// An entry IDBFS cannot take a timestamp from, hidden once: the game goes on, and a copy into
+// the database that throws ends as one that fails, its save brought along by the next.
+test("a saved entry with a bad timestamp, or a copy that throws, never holds the game", async () => {
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await h.plantSaves(page, server.url, {
+    "/saves/velorkan.ini": { timestamp: "tuesday", mode: 0o100644, text: "[data]\nvc = 4\n" },
+  });
+  await h.load(page, server.url);
+  assert.equal((await menuReady(page)).globals.veces_jugado, 5);
+  await settled(page);
+  const other = await context.newPage();
+  await other.bringToFront();
+  await page.bringToFront();
+  await other.close();
+  const back = await h.dump(page);
+  await h.waitForState(page, (s) => s.step > back.step + 30, "the game going on", 10000);
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      IDBObjectStore.prototype.put = put;
+      throw new Error("no room, this once");
+    };
+  });
+  await switchSound(page, 0);
+  await settled(page);
+  assert.ok(consoleLines.some((l) => l.includes("could not be kept this time (no room, this once)")), consoleLines.join("\n"));
+  assert.equal(h.savedKey(await h.savedText(page, "velorkan.ini"), "musica"), undefined);
+  // Play saves the agreement: the sound's save, still waiting, goes in with it.
+  await h.touchObject(page, h.tappable(await menuReady(page), "btn_play"));
+  await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
+  await settled(page);
+  const game = await h.savedText(page, "velorkan.ini");
+  assert.deepEqual(["vc", "musica", "eula"].map((k) => h.savedKey(game, k)), [5, 0, 1], game);
+  await context.close();
+});
+
 test("the phone's back button on the floor returns to the menu and stays on the page", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, `${server.url}?day=1`);

@@ -142,6 +142,29 @@ const openSaves = `new Promise((resolve, reject) => {
   request.onerror = () => reject(request.error);
 })`;
 
+// Writes entries into the saved game's database before the game loads, from a page of the same
+// origin that is not the game. `entries`: path -> entry; an entry's `text` becomes its
+// `contents`, and a `timestamp` of "now" a date.
+async function plantSaves(page, url, entries) {
+  await page.goto(url + "manifest.webmanifest");
+  await page.evaluate(async (opener, list) => {
+    const db = await eval(opener);
+    await new Promise((resolve, reject) => {
+      const transaction = db.transaction(["FILE_DATA"], "readwrite");
+      for (const [path, given] of list) {
+        const entry = { ...given };
+        if (typeof entry.text === "string") entry.contents = new TextEncoder().encode(entry.text);
+        delete entry.text;
+        if (entry.timestamp === "now") entry.timestamp = new Date();
+        transaction.objectStore("FILE_DATA").put(entry, path);
+      }
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+    db.close();
+  }, openSaves, Object.entries(entries));
+}
+
 // The text of a saved file as the database holds it, null when it holds none.
 async function savedText(page, name) {
   return page.evaluate(async (opener, path) => {
@@ -164,5 +187,5 @@ function savedKey(text, key) {
 
 module.exports = {
   root, PHONE, serve, launch, openPhone, openWindow, load, command, dump, waitForState, object,
-  tappable, touch, touchObject, savedText, savedKey,
+  tappable, touch, touchObject, plantSaves, savedText, savedKey,
 };

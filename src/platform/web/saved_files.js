@@ -37,7 +37,8 @@ function trayrushSavesUnavailable(why) {
   trayrushSavesSay('this browser keeps no saved game (' + why + '); playing with the defaults');
 }
 
-// Calls `done(error, value)` once, with the first answer.
+// Calls `done(error, value)` once, with the first answer. A handler wrapped by `guard` that
+// throws ends the step as a failure.
 function trayrushSavesStep(what, done) {
   var step = {finished: false};
   step.finish = function(error, value) {
@@ -46,7 +47,13 @@ function trayrushSavesStep(what, done) {
     done(error, value);
   };
   step.guard = function(handler) {
-    return handler;
+    return function(event) {
+      try {
+        handler(event);
+      } catch (e) {
+        step.finish(e);
+      }
+    };
   };
   step.failed = function(request, text) {
     return step.guard(function(event) {
@@ -222,7 +229,7 @@ function trayrushSavesLocked(run) {
 }
 
 // One way into the database: the lock, reading back, the saves made again, copying out. However
-// a step ends (an answer or a failure) the way ends, and a save still
+// a step ends (an answer, a failure, a throw) the way ends, and a save still
 // waiting is tried again by the next.
 function trayrushSavesCycle() {
   trayrushSaves.busy = true;
@@ -253,7 +260,12 @@ function trayrushSavesCycle() {
   }
   function guarded(next) {
     return function(a, b) {
-      if (!ended) next(a, b);
+      if (ended) return;
+      try {
+        next(a, b);
+      } catch (e) {
+        end(e);
+      }
     };
   }
   guarded(function() {
