@@ -366,6 +366,33 @@ test("a saved entry with a bad timestamp, or a copy that throws, never holds the
   await context.close();
 });
 
+test("a damaged saved entry is taken as a damaged file: the defaults, and the next save replaces it", async () => {
+  const cases = [
+    { what: "a file without contents", launches: 1, entries: { "/saves/velorkan.ini": { timestamp: "now", mode: 0o100644 } } },
+    { what: "a FIFO", launches: 1, entries: { "/saves/velorkan.ini": { timestamp: "now", mode: 0o10644, text: "[data]\nvc = 9\n" } } },
+    {
+      what: "a good file beside a damaged one", launches: 4, entries: {
+        "/saves/velorkan.ini": { timestamp: "now", mode: 0o100644, text: "[data]\nvc = 3\n" },
+        "/saves/services.ini": { timestamp: "now", mode: 0o10644 },
+        "/saves/velorkan.ini.lock": { timestamp: "now", mode: 0o100644, contents: "not bytes" },
+      },
+    },
+  ];
+  for (const c of cases) {
+    const { context, page, consoleLines } = await h.openPhone(browser);
+    await h.plantSaves(page, server.url, c.entries);
+    await h.load(page, server.url);
+    assert.equal((await h.dump(page)).globals.veces_jugado, c.launches, c.what);
+    await settled(page);
+    // The next visit reads what this one saved.
+    await page.reload();
+    await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+    assert.equal((await h.dump(page)).globals.veces_jugado, c.launches + 1, c.what);
+    assert.ok(consoleLines.some((l) => l.includes("is of no use")), `${c.what}: ${consoleLines.join("\n")}`);
+    await context.close();
+  }
+});
+
 test("the phone's back button on the floor returns to the menu and stays on the page", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, `${server.url}?day=1`);

@@ -4,7 +4,8 @@
 // this window's copy of the folder; then, under a lock every window of the game takes, the
 // database is read back (another window may have saved since), the save is made again on what it
 // holds (platform/save_replays.hpp) and the files this window changed are copied out. Nothing is
-// ever deleted from the database. Where the browser keeps nothing (private
+// ever deleted from the database. An entry of no use (no bytes, not a file) counts as a damaged
+// file: the defaults, and the next save replaces it. Where the browser keeps nothing (private
 // windows, no room) the game plays with the defaults all the same.
 var trayrushSaves = {
   dir: '/saves',
@@ -118,12 +119,23 @@ function trayrushSavesReadAll(db, done) {
   transaction.onabort = step.failed(transaction, 'reading the browser\'s database was stopped');
 }
 
-// A folder or a file's bytes; null for an entry outside the folder.
+// A folder, a file's bytes, or why the entry is of no use; null for an entry outside the folder.
 function trayrushSavesEntry(path, value) {
   var dir = trayrushSaves.dir;
   if (typeof path !== 'string' || path.indexOf(dir + '/') !== 0) return null;
+  var names = path.slice(dir.length + 1).split('/');
+  if (names.some(function(n) { return n === '' || n === '.' || n === '..'; })) {
+    return {bad: 'not a name in the folder'};
+  }
+  if (!value || typeof value !== 'object' || typeof value.mode !== 'number') return {bad: 'no mode'};
   if (FS.isDir(value.mode)) return {folder: true};
-  return {bytes: value.contents};
+  if (!FS.isFile(value.mode)) return {bad: 'neither a file nor a folder'};
+  var c = value.contents;
+  if (c instanceof Uint8Array) return {bytes: c};
+  if (ArrayBuffer.isView(c)) return {bytes: new Uint8Array(c.buffer, c.byteOffset, c.byteLength)};
+  if (c instanceof ArrayBuffer) return {bytes: new Uint8Array(c)};
+  if (Array.isArray(c) && c.every(function(b) { return b === (b & 255); })) return {bytes: Uint8Array.from(c)};
+  return {bad: 'no contents'};
 }
 
 // The regular files of the folder, below it too.
@@ -151,20 +163,26 @@ function trayrushSavesSame(a, b) {
   return true;
 }
 
-// Makes the folder what the database holds: each file in it, and no other file.
+// Makes the folder what the database holds: each file of use in it, and no other file.
 function trayrushSavesTakeIn(entries) {
   var known = {};
   entries.sort(function(a, b) { return String(a.path) < String(b.path) ? -1 : 1; });
   entries.forEach(function(entry) {
     var what = trayrushSavesEntry(entry.path, entry.value);
     if (!what) return;
-    if (what.folder) {
-      FS.mkdirTree(entry.path);
-      return;
+    try {
+      if (what.bad) throw new Error(what.bad);
+      if (what.folder) {
+        FS.mkdirTree(entry.path);
+        return;
+      }
+      FS.mkdirTree(entry.path.slice(0, entry.path.lastIndexOf('/')));
+      FS.writeFile(entry.path, what.bytes);
+      known[entry.path] = what.bytes.slice();
+    } catch (e) {
+      trayrushSavesSay('the saved entry ' + entry.path + ' is of no use (' + trayrushSavesWhy(e) +
+                       '): the game takes it as a damaged file, and its next save replaces it');
     }
-    FS.mkdirTree(entry.path.slice(0, entry.path.lastIndexOf('/')));
-    FS.writeFile(entry.path, what.bytes);
-    known[entry.path] = what.bytes.slice();
   });
   trayrushSavesFiles().forEach(function(path) {
     if (!known[path]) FS.unlink(path);
