@@ -393,6 +393,22 @@ test("a damaged saved entry is taken as a damaged file: the defaults, and the ne
   }
 });
 
+test("storage that never answers: after a while the game plays with the defaults", async () => {
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = function () {
+      return {};
+    };
+  });
+  const started = Date.now();
+  await h.load(page, server.url);
+  assert.ok(Date.now() - started < 20000, `${Date.now() - started} ms`);
+  assert.equal((await menuReady(page)).globals.veces_jugado, 1);
+  assert.ok(consoleLines.some((l) => l.includes("did not answer") && l.includes("playing with the defaults")), consoleLines.join("\n"));
+  assert.equal(await page.evaluate(() => window.trayrush.saving), false);
+  await context.close();
+});
+
 test("the phone's back button on the floor returns to the menu and stays on the page", async () => {
   const { context, page } = await h.openPhone(browser);
   await h.load(page, `${server.url}?day=1`);

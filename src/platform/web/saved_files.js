@@ -6,12 +6,12 @@
 // holds (platform/save_replays.hpp) and the files this window changed are copied out. Nothing is
 // ever deleted from the database. An entry of no use (no bytes, not a file) counts as a damaged
 // file: the defaults, and the next save replaces it. Where the browser keeps nothing (private
-// windows, no room) the game plays with the defaults all the same.
+// windows, no room, a database that never answers) the game plays with the defaults all the same.
 var trayrushSaves = {
   dir: '/saves',
   storeName: 'FILE_DATA',
   version: 21,
-  // How long another window's lock is waited for.
+  // How long one step (the lock, opening, reading, copying out) may take before it counts as failed.
   waitMs: 5000,
   kept: false,
   db: null,
@@ -38,13 +38,17 @@ function trayrushSavesUnavailable(why) {
   trayrushSavesSay('this browser keeps no saved game (' + why + '); playing with the defaults');
 }
 
-// Calls `done(error, value)` once, with the first answer. A handler wrapped by `guard` that
-// throws ends the step as a failure.
+// Calls `done(error, value)` once: with the first answer, or with an error once `what` has taken
+// longer than the wait. A handler wrapped by `guard` that throws ends the step as a failure.
 function trayrushSavesStep(what, done) {
   var step = {finished: false};
+  var timer = setTimeout(function() {
+    step.finish(new Error(what + ' did not answer within ' + trayrushSaves.waitMs / 1000 + ' s'));
+  }, trayrushSaves.waitMs);
   step.finish = function(error, value) {
     if (step.finished) return;
     step.finished = true;
+    clearTimeout(timer);
     done(error, value);
   };
   step.guard = function(handler) {
@@ -88,6 +92,8 @@ function trayrushSavesOpen(done) {
   });
   request.onsuccess = step.guard(function() {
     var db = request.result;
+    // An answer after the wait: the game already plays without it.
+    if (step.finished) return db.close();
     db.onversionchange = function() {
       db.close();
       trayrushSavesForget(db);
@@ -247,7 +253,7 @@ function trayrushSavesLocked(run) {
 }
 
 // One way into the database: the lock, reading back, the saves made again, copying out. However
-// a step ends (an answer, a failure, a throw) the way ends, and a save still
+// a step ends (an answer, a failure, a throw, no answer at all) the way ends, and a save still
 // waiting is tried again by the next.
 function trayrushSavesCycle() {
   trayrushSaves.busy = true;
