@@ -330,6 +330,27 @@ test("two windows of the game, both seen, keep each other's progress and achieve
   }
 });
 
+test("a window that keeps the saved game's lock for ever is waited for a while, then saved past", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    // A page of the game's origin takes the lock and never lets it go.
+    const holder = await context.newPage();
+    await holder.goto(server.url + "manifest.webmanifest");
+    await holder.evaluate(() => {
+      navigator.locks.request("trayrush-saves", () => new Promise(() => {}));
+    });
+    const page = await h.openWindow(browser, context);
+    const said = [];
+    page.on("console", (m) => said.push(m.text()));
+    await h.load(page, server.url);
+    await settled(page);
+    assert.equal(h.savedKey(await h.savedText(page, "velorkan.ini"), "vc"), 1);
+    assert.ok(said.some((l) => l.includes("saving without waiting for it")), said.join("\n"));
+  } finally {
+    await context.close();
+  }
+});
+
 // An entry IDBFS cannot take a timestamp from, hidden once: the game goes on, and a copy into
 // the database that throws ends as one that fails, its save brought along by the next.
 test("a saved entry with a bad timestamp, or a copy that throws, never holds the game", async () => {
@@ -406,6 +427,31 @@ test("storage that never answers: after a while the game plays with the defaults
   assert.equal((await menuReady(page)).globals.veces_jugado, 1);
   assert.ok(consoleLines.some((l) => l.includes("did not answer") && l.includes("playing with the defaults")), consoleLines.join("\n"));
   assert.equal(await page.evaluate(() => window.trayrush.saving), false);
+  await context.close();
+});
+
+test("a save whose database stops answering gives up after a while and goes in with the next", async () => {
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await h.load(page, server.url);
+  await settled(page);
+  await page.evaluate(() => {
+    const real = IDBDatabase.prototype.transaction;
+    window.answerAgain = () => {
+      IDBDatabase.prototype.transaction = real;
+    };
+    IDBDatabase.prototype.transaction = function () {
+      return { objectStore: () => ({ openCursor: () => ({}), put() {} }), abort() {} };
+    };
+  });
+  await switchSound(page, 0);
+  await settled(page);
+  assert.ok(consoleLines.some((l) => l.includes("could not be kept this time") && l.includes("did not answer")), consoleLines.join("\n"));
+  await page.evaluate(() => window.answerAgain());
+  await h.touchObject(page, h.tappable(await menuReady(page), "btn_play"));
+  await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
+  await settled(page);
+  const game = await h.savedText(page, "velorkan.ini");
+  assert.deepEqual(["vc", "musica", "eula"].map((k) => h.savedKey(game, k)), [1, 0, 1], game);
   await context.close();
 });
 
