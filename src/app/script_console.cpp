@@ -11,7 +11,8 @@ std::string without_newline(std::string text) {
 }
 }  // namespace
 
-ScriptConsole::ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter, long most_steps)
+ScriptConsole::ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter,
+                             std::int64_t most_steps)
     : world_(world), runner_(world, out_, err_, std::move(shooter)), most_steps_(most_steps) {}
 
 std::string ScriptConsole::command(const std::string& line) {

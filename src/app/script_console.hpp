@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -15,10 +16,10 @@ class ScriptConsole {
  public:
   // One line runs inside one call of the page, which stands still until it returns: a line asking
   // for more steps than this (a day and a half of play at 60 steps a second) is refused.
-  static constexpr long kMostStepsPerLine = 7'776'000;
+  static constexpr std::int64_t kMostStepsPerLine = 7'776'000;
 
   ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter,
-                long most_steps = kMostStepsPerLine);
+                std::int64_t most_steps = kMostStepsPerLine);
 
   std::string command(const std::string& line);
   // The game has quit (`quit`, Exit, the back key in the menu): every later line is refused.
@@ -29,7 +30,7 @@ class ScriptConsole {
   std::ostringstream out_;
   std::ostringstream err_;
   ScriptRunner runner_;
-  long most_steps_;
+  std::int64_t most_steps_;
   int lines_ = 0;
   bool ended_ = false;
 };

@@ -110,14 +110,15 @@ TEST(ScriptConsoleTest, ALineTheScriptReaderRefusesIsRefusedInItsWords) {
 // One call of the page runs one line whole: a count past the cap would hold the tab for hours.
 TEST(ScriptConsoleTest, AStepCountPastTheCapIsRefusedAndRunsNothing) {
   struct Case {
-    long cap;
+    std::int64_t cap;
     std::string line;
     bool refused;
   };
   const Case cases[] = {{50, "step 50", false},
                         {50, "step 51", true},
                         {app::ScriptConsole::kMostStepsPerLine, "step 2147483647", true},
-                        {app::ScriptConsole::kMostStepsPerLine, "step 7776001", true}};
+                        {app::ScriptConsole::kMostStepsPerLine, "step 7776001", true},
+                        {app::ScriptConsole::kMostStepsPerLine, "step 9000000000", true}};
   for (const auto& c : cases) {
     Booted game(4);
     app::ScriptConsole console(game.world(), no_pictures(), c.cap);

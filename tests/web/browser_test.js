@@ -219,6 +219,8 @@ test("a step count past the page's cap is refused at once and runs nothing", asy
   const answer = await h.command(page, "step 2147483647");
   assert.ok(Date.now() - started < 5000, `${Date.now() - started} ms`);
   assert.equal(answer, "script line 1: at most 7776000 steps a line, not 2147483647 (a longer run takes several lines)");
+  // Past what a browser's 32-bit long holds, the same answer.
+  assert.match(await h.command(page, "step 9000000000"), /^script line 2: at most 7776000 steps a line, not 9000000000 /);
   assert.equal(JSON.parse(await h.command(page, "dump")).step, 0);
   assert.equal(await h.command(page, "step 7776000"), "");
   assert.equal(JSON.parse(await h.command(page, "dump")).step, 7776000);
