@@ -44,23 +44,14 @@
   }
 
   // Hidden page or a phone held upright: the game pauses its day and its sound, as when the
-  // desktop window loses focus. Coming back from a hidden page, the game stays still until the
-  // saved files are read back: another tab of the game may have saved in the meantime.
+  // desktop window loses focus. (What another window saved meanwhile is read back before each
+  // save, in saved_files.js.)
   let away = null;
-  let hiddenSince = false;
   function updateAway() {
     const now = document.hidden || upright.matches;
-    if (document.hidden) hiddenSince = true;
     if (now === away) return;
     away = now;
-    if (now || !hiddenSince || scripted || !Module.trayrushReadSavedFiles) {
-      call("trayrush_away", now ? 1 : 0);
-      return;
-    }
-    hiddenSince = false;
-    Module.trayrushReadSavedFiles(() => {
-      if (away === false) call("trayrush_away", 0);
-    });
+    call("trayrush_away", now ? 1 : 0);
   }
   document.addEventListener("visibilitychange", updateAway);
   upright.addEventListener("change", updateAway);

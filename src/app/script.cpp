@@ -75,8 +75,8 @@ std::optional<double> number_of(std::string_view word) {
   return value;
 }
 
-std::optional<long> count_of(std::string_view text) {
-  long value = 0;
+std::optional<std::int64_t> count_of(std::string_view text) {
+  std::int64_t value = 0;
   const auto* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
@@ -138,7 +138,7 @@ ScriptRunner::ScriptRunner(engine::World& world, std::ostream& out, std::ostream
 bool ScriptRunner::execute(const Command& command, int line, int& status) {
   switch (command.type) {
     case Command::Type::Step:
-      for (long i = 0; i < command.steps; ++i) {
+      for (std::int64_t i = 0; i < command.steps; ++i) {
         world_.step();
         if (after_step_) after_step_();
         if (world_.quit_requested()) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -15,7 +16,8 @@ namespace app {
 struct Command {
   enum class Type { Step, Tap, Back, Dump, Shot, Quit };
   Type type = Type::Step;
-  long steps = 1;
+  // As wide on every build: a browser's long is 32 bits.
+  std::int64_t steps = 1;
   double x = 0, y = 0;
   std::string file;
 };

@@ -11,8 +11,9 @@ std::string without_newline(std::string text) {
 }
 }  // namespace
 
-ScriptConsole::ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter)
-    : world_(world), runner_(world, out_, err_, std::move(shooter)) {}
+ScriptConsole::ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter,
+                             std::int64_t most_steps)
+    : world_(world), runner_(world, out_, err_, std::move(shooter)), most_steps_(most_steps) {}
 
 std::string ScriptConsole::command(const std::string& line) {
   ++lines_;
@@ -23,6 +24,11 @@ std::string ScriptConsole::command(const std::string& line) {
   }
   const auto* command = std::get_if<Command>(&parsed);
   if (!command) return "";
+  if (command->type == Command::Type::Step && command->steps > most_steps_) {
+    return "script line " + std::to_string(lines_) + ": at most " + std::to_string(most_steps_) +
+           " steps a line, not " + std::to_string(command->steps) +
+           " (a longer run takes several lines)";
+  }
   if (ended()) return "script line " + std::to_string(lines_) + ": the game has ended";
   out_.str("");
   err_.str("");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -13,7 +14,12 @@ namespace app {
 // line for `dump` and "" otherwise, or a message for a bad line, which then changes nothing.
 class ScriptConsole {
  public:
-  ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter);
+  // One line runs inside one call of the page, which stands still until it returns: a line asking
+  // for more steps than this (a day and a half of play at 60 steps a second) is refused.
+  static constexpr std::int64_t kMostStepsPerLine = 7'776'000;
+
+  ScriptConsole(engine::World& world, ScriptRunner::Shooter shooter,
+                std::int64_t most_steps = kMostStepsPerLine);
 
   std::string command(const std::string& line);
   // The game has quit (`quit`, Exit, the back key in the menu): every later line is refused.
@@ -24,6 +30,7 @@ class ScriptConsole {
   std::ostringstream out_;
   std::ostringstream err_;
   ScriptRunner runner_;
+  std::int64_t most_steps_;
   int lines_ = 0;
   bool ended_ = false;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/save_replays.hpp"
 #include "platform/services.hpp"
 #include "platform/storage.hpp"
 
@@ -13,30 +14,39 @@ namespace platform {
 // while (the browser's, until copied into its database) can copy them on at once.
 using SavedHook = std::function<void()>;
 
-// The saved-data file, with the hook after every close.
+// The saved-data file, with the hook after every close. With `replays`, each close that wrote
+// keys leaves there the same keys to write again.
 class WriteThroughStorage final : public Storage {
  public:
-  WriteThroughStorage(Storage& inner, SavedHook saved) : inner_(inner), saved_(std::move(saved)) {}
+  WriteThroughStorage(Storage& inner, SavedHook saved, SaveReplays* replays = nullptr)
+      : inner_(inner), saved_(std::move(saved)), replays_(replays) {}
 
-  void open(const std::string& name) override { inner_.open(name); }
+  void open(const std::string& name) override;
   double read(const std::string& section, const std::string& key, double fallback) override {
     return inner_.read(section, key, fallback);
   }
-  void write(const std::string& section, const std::string& key, double value) override {
-    inner_.write(section, key, value);
-  }
+  void write(const std::string& section, const std::string& key, double value) override;
   void close() override;
 
  private:
+  struct Key {
+    std::string section, key;
+    double value;
+  };
+
   Storage& inner_;
   SavedHook saved_;
+  SaveReplays* replays_;
+  std::string name_;
+  std::vector<Key> written_;
 };
 
-// The local services, with the hook after every post (each one rewrites their file).
+// The local services, with the hook after every post (each one rewrites their file). With
+// `replays`, each post kept leaves there the same post to make again.
 class WriteThroughServices final : public Services {
  public:
-  WriteThroughServices(Services& inner, SavedHook saved)
-      : inner_(inner), saved_(std::move(saved)) {}
+  WriteThroughServices(Services& inner, SavedHook saved, SaveReplays* replays = nullptr)
+      : inner_(inner), saved_(std::move(saved)), replays_(replays) {}
 
   void sign_in() override { inner_.sign_in(); }
   bool available() const override { return inner_.available(); }
@@ -48,6 +58,7 @@ class WriteThroughServices final : public Services {
  private:
   Services& inner_;
   SavedHook saved_;
+  SaveReplays* replays_;
 };
 
 }  // namespace platform

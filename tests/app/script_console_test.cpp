@@ -107,6 +107,36 @@ TEST(ScriptConsoleTest, ALineTheScriptReaderRefusesIsRefusedInItsWords) {
   EXPECT_EQ(console_game.world().steps(), 0);
 }
 
+// One call of the page runs one line whole: a count past the cap would hold the tab for hours.
+TEST(ScriptConsoleTest, AStepCountPastTheCapIsRefusedAndRunsNothing) {
+  struct Case {
+    std::int64_t cap;
+    std::string line;
+    bool refused;
+  };
+  const Case cases[] = {{50, "step 50", false},
+                        {50, "step 51", true},
+                        {app::ScriptConsole::kMostStepsPerLine, "step 2147483647", true},
+                        {app::ScriptConsole::kMostStepsPerLine, "step 7776001", true},
+                        {app::ScriptConsole::kMostStepsPerLine, "step 9000000000", true}};
+  for (const auto& c : cases) {
+    Booted game(4);
+    app::ScriptConsole console(game.world(), no_pictures(), c.cap);
+    const std::string answer = console.command(c.line);
+    if (c.refused) {
+      // Stops at the first count let through: the next would hold the test for hours.
+      ASSERT_EQ(
+          answer.rfind("script line 1: at most " + std::to_string(c.cap) + " steps a line", 0), 0u)
+          << answer;
+      EXPECT_EQ(game.world().steps(), 0) << c.line;
+      EXPECT_EQ(console.command("step 1"), "");
+    } else {
+      EXPECT_EQ(answer, "") << c.line;
+      EXPECT_EQ(game.world().steps(), 50);
+    }
+  }
+}
+
 TEST(ScriptConsoleTest, AfterTheGameEndsEveryLineIsRefused) {
   struct Case {
     std::vector<std::string> lines;

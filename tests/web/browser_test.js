@@ -212,6 +212,21 @@ test("a huge line or a zero byte through trayrush.command is refused as the desk
   await context.close();
 });
 
+test("a step count past the page's cap is refused at once and runs nothing", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?script=1&seed=2`);
+  const started = Date.now();
+  const answer = await h.command(page, "step 2147483647");
+  assert.ok(Date.now() - started < 5000, `${Date.now() - started} ms`);
+  assert.equal(answer, "script line 1: at most 7776000 steps a line, not 2147483647 (a longer run takes several lines)");
+  // Past what a browser's 32-bit long holds, the same answer.
+  assert.match(await h.command(page, "step 9000000000"), /^script line 2: at most 7776000 steps a line, not 9000000000 /);
+  assert.equal(JSON.parse(await h.command(page, "dump")).step, 0);
+  assert.equal(await h.command(page, "step 7776000"), "");
+  assert.equal(JSON.parse(await h.command(page, "dump")).step, 7776000);
+  await context.close();
+});
+
 test("the whole twenty-day game through trayrush.command ends on the celebration with the golden bytes", async () => {
   const golden = path.join(h.root, "tests", "fixtures", "golden");
   const lines = fs.readFileSync(path.join(golden, "whole_game.script"), "utf8").split("\n")
@@ -275,6 +290,170 @@ test("without browser storage the game plays with the defaults and says so", asy
   assert.equal(state.globals.veces_jugado, 1);
   assert.ok(consoleLines.some((l) => l.includes("keeps no saved game")), consoleLines.join("\n"));
   await menuReady(page);
+  await context.close();
+});
+
+const settled = (page) => page.waitForFunction(() => !window.trayrush.saving, { timeout: 15000 });
+
+// The menu's sound switch, touched and seen in the game's state.
+async function switchSound(page, to) {
+  const state = await h.waitForState(page, (s) => s.scene === "room_menu" && h.tappable(s, "btn_musica"), "the menu's switch");
+  await h.touchObject(page, h.tappable(state, "btn_musica"));
+  await h.waitForState(page, (s) => s.globals.musica === to, `the sound switch at ${to}`);
+}
+
+test("two windows of the game, both seen, keep each other's progress and achievements", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const a = await context.newPage();
+    await a.setViewport(h.PHONE);
+    await h.load(a, server.url);
+    await settled(a);
+    const b = await h.openWindow(browser, context);
+    await h.load(b, `${server.url}?script=1&seed=3`);
+    // Window B wins day 1 (the golden game's opening lines): its progress and its first posts.
+    const lines = fs.readFileSync(path.join(h.root, "tests", "fixtures", "golden", "whole_game.script"), "utf8")
+      .split("\n").filter((l) => l.trim() && !l.startsWith("#")).slice(0, 800);
+    await b.evaluate((ls) => ls.forEach((l) => window.trayrush.command(l)), lines);
+    assert.equal((await h.dump(b)).globals.nivel, 2);
+    await settled(b);
+    assert.deepEqual(await Promise.all([a, b].map((p) => p.evaluate(() => document.visibilityState))), ["visible", "visible"]);
+    // Window A, idle in the menu all along, turns the sound off.
+    await switchSound(a, 0);
+    await settled(a);
+    const game = await h.savedText(a, "velorkan.ini");
+    assert.deepEqual(["vc", "nivel", "musica"].map((k) => h.savedKey(game, k)), [2, 2, 0], game);
+    assert.ok(h.savedKey(game, "hscore") > 0, game);
+    const services = await h.savedText(a, "services.ini");
+    assert.match(services || "", /ach_recipe4 = 100/);
+    assert.match(services || "", /lb_total_score = 2490/);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a window that keeps the saved game's lock for ever is waited for a while, then saved past", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    // A page of the game's origin takes the lock and never lets it go.
+    const holder = await context.newPage();
+    await holder.goto(server.url + "manifest.webmanifest");
+    await holder.evaluate(() => {
+      navigator.locks.request("trayrush-saves", () => new Promise(() => {}));
+    });
+    const page = await h.openWindow(browser, context);
+    const said = [];
+    page.on("console", (m) => said.push(m.text()));
+    await h.load(page, server.url);
+    await settled(page);
+    assert.equal(h.savedKey(await h.savedText(page, "velorkan.ini"), "vc"), 1);
+    assert.ok(said.some((l) => l.includes("saving without waiting for it")), said.join("\n"));
+  } finally {
+    await context.close();
+  }
+});
+
+// An entry IDBFS cannot take a timestamp from, hidden once: the game goes on, and a copy into
+// the database that throws ends as one that fails, its save brought along by the next.
+test("a saved entry with a bad timestamp, or a copy that throws, never holds the game", async () => {
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await h.plantSaves(page, server.url, {
+    "/saves/velorkan.ini": { timestamp: "tuesday", mode: 0o100644, text: "[data]\nvc = 4\n" },
+  });
+  await h.load(page, server.url);
+  assert.equal((await menuReady(page)).globals.veces_jugado, 5);
+  await settled(page);
+  const other = await context.newPage();
+  await other.bringToFront();
+  await page.bringToFront();
+  await other.close();
+  const back = await h.dump(page);
+  await h.waitForState(page, (s) => s.step > back.step + 30, "the game going on", 10000);
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      IDBObjectStore.prototype.put = put;
+      throw new Error("no room, this once");
+    };
+  });
+  await switchSound(page, 0);
+  await settled(page);
+  assert.ok(consoleLines.some((l) => l.includes("could not be kept this time (no room, this once)")), consoleLines.join("\n"));
+  assert.equal(h.savedKey(await h.savedText(page, "velorkan.ini"), "musica"), undefined);
+  // Play saves the agreement: the sound's save, still waiting, goes in with it.
+  await h.touchObject(page, h.tappable(await menuReady(page), "btn_play"));
+  await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
+  await settled(page);
+  const game = await h.savedText(page, "velorkan.ini");
+  assert.deepEqual(["vc", "musica", "eula"].map((k) => h.savedKey(game, k)), [5, 0, 1], game);
+  await context.close();
+});
+
+test("a damaged saved entry is taken as a damaged file: the defaults, and the next save replaces it", async () => {
+  const cases = [
+    { what: "a file without contents", launches: 1, entries: { "/saves/velorkan.ini": { timestamp: "now", mode: 0o100644 } } },
+    { what: "a FIFO", launches: 1, entries: { "/saves/velorkan.ini": { timestamp: "now", mode: 0o10644, text: "[data]\nvc = 9\n" } } },
+    {
+      what: "a good file beside a damaged one", launches: 4, entries: {
+        "/saves/velorkan.ini": { timestamp: "now", mode: 0o100644, text: "[data]\nvc = 3\n" },
+        "/saves/services.ini": { timestamp: "now", mode: 0o10644 },
+        "/saves/velorkan.ini.lock": { timestamp: "now", mode: 0o100644, contents: "not bytes" },
+      },
+    },
+  ];
+  for (const c of cases) {
+    const { context, page, consoleLines } = await h.openPhone(browser);
+    await h.plantSaves(page, server.url, c.entries);
+    await h.load(page, server.url);
+    assert.equal((await h.dump(page)).globals.veces_jugado, c.launches, c.what);
+    await settled(page);
+    // The next visit reads what this one saved.
+    await page.reload();
+    await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+    assert.equal((await h.dump(page)).globals.veces_jugado, c.launches + 1, c.what);
+    assert.ok(consoleLines.some((l) => l.includes("is of no use")), `${c.what}: ${consoleLines.join("\n")}`);
+    await context.close();
+  }
+});
+
+test("storage that never answers: after a while the game plays with the defaults", async () => {
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = function () {
+      return {};
+    };
+  });
+  const started = Date.now();
+  await h.load(page, server.url);
+  assert.ok(Date.now() - started < 20000, `${Date.now() - started} ms`);
+  assert.equal((await menuReady(page)).globals.veces_jugado, 1);
+  assert.ok(consoleLines.some((l) => l.includes("did not answer") && l.includes("playing with the defaults")), consoleLines.join("\n"));
+  assert.equal(await page.evaluate(() => window.trayrush.saving), false);
+  await context.close();
+});
+
+test("a save whose database stops answering gives up after a while and goes in with the next", async () => {
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await h.load(page, server.url);
+  await settled(page);
+  await page.evaluate(() => {
+    const real = IDBDatabase.prototype.transaction;
+    window.answerAgain = () => {
+      IDBDatabase.prototype.transaction = real;
+    };
+    IDBDatabase.prototype.transaction = function () {
+      return { objectStore: () => ({ openCursor: () => ({}), put() {} }), abort() {} };
+    };
+  });
+  await switchSound(page, 0);
+  await settled(page);
+  assert.ok(consoleLines.some((l) => l.includes("could not be kept this time") && l.includes("did not answer")), consoleLines.join("\n"));
+  await page.evaluate(() => window.answerAgain());
+  await h.touchObject(page, h.tappable(await menuReady(page), "btn_play"));
+  await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
+  await settled(page);
+  const game = await h.savedText(page, "velorkan.ini");
+  assert.deepEqual(["vc", "musica", "eula"].map((k) => h.savedKey(game, k)), [1, 0, 1], game);
   await context.close();
 });
 
@@ -457,6 +636,64 @@ test("after the first visit the game starts with no network", async () => {
   await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
   await menuReady(page);
   await context.close();
+});
+
+// Two builds in two folders of one origin, each with its own worker: a build's copy of its files
+// is left alone by the other's worker, and goes only when a newer build of its own folder takes
+// over.
+test("two builds on one origin keep their own offline copies", async () => {
+  const top = fs.mkdtempSync(path.join(os.tmpdir(), "trayrush-web-scopes-"));
+  const version = (folder, tag) => {
+    const file = path.join(top, folder, "sw.js");
+    const text = fs.readFileSync(file, "utf8").replace(/("trayrush[- ][0-9a-f]+)/, `$1${tag}`);
+    fs.writeFileSync(file, text);
+  };
+  for (const folder of ["a", "b"]) fs.cpSync(site, path.join(top, folder), { recursive: true });
+  version("b", "b");
+  fs.writeFileSync(path.join(top, "index.html"), "");
+  const both = await h.serve(top);
+  const { context, page } = await h.openPhone(browser);
+  const activeWorker = (p) => p.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const worker = registration.active;
+    if (worker.state !== "activated") {
+      await new Promise((resolve) => worker.addEventListener("statechange", () => worker.state === "activated" && resolve()));
+    }
+  });
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  try {
+    await h.load(page, both.url + "a/");
+    await activeWorker(page);
+    const [cacheA] = await cacheNames();
+    const other = await context.newPage();
+    await h.load(other, both.url + "b/");
+    await activeWorker(other);
+    assert.ok((await cacheNames()).includes(cacheA), "a/'s copy is still there");
+    assert.equal((await cacheNames()).length, 2);
+    await other.close();
+    // A newer build in a/: its worker replaces a/'s copy and leaves b/'s.
+    version("a", "c");
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update();
+      const next = registration.installing || registration.waiting;
+      if (next) {
+        await new Promise((resolve) => next.addEventListener("statechange", () => next.state === "activated" && resolve()));
+      }
+    });
+    const after = await cacheNames();
+    assert.equal(after.length, 2, after.join(", "));
+    assert.ok(!after.includes(cacheA), after.join(", "));
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+    await page.goto(both.url + "b/");
+    await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  } finally {
+    await context.close();
+    both.close();
+    fs.rmSync(top, { recursive: true, force: true });
+  }
 });
 
 test("the whole download, compressed, is within 5 MB", () => {

@@ -117,7 +117,75 @@ async function touchObject(page, o) {
   await touch(page, (o.bbox[0] + o.bbox[2]) / 2, (o.bbox[1] + o.bbox[3]) / 2);
 }
 
+// A page of the same browser context in a window of its own: both windows stay seen, where a
+// second tab would hide the first.
+async function openWindow(browser, context, viewport = PHONE) {
+  const cdp = await browser.target().createCDPSession();
+  const { targetId } = await cdp.send("Target.createTarget", {
+    url: "about:blank", newWindow: true, browserContextId: context.id,
+  });
+  await cdp.detach();
+  const target = await browser.waitForTarget((t) => t._targetId === targetId);
+  const page = await target.page();
+  await page.setViewport(viewport);
+  return page;
+}
+
+// The saved game's database as the page keeps it (the layout of emscripten's IDBFS), opened in
+// the page: runs `use(db)` inside the page and returns what it resolves to.
+const openSaves = `new Promise((resolve, reject) => {
+  const request = indexedDB.open("/saves", 21);
+  request.onupgradeneeded = () => {
+    request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+  };
+  request.onsuccess = () => resolve(request.result);
+  request.onerror = () => reject(request.error);
+})`;
+
+// Writes entries into the saved game's database before the game loads, from a page of the same
+// origin that is not the game. `entries`: path -> entry; an entry's `text` becomes its
+// `contents`, and a `timestamp` of "now" a date.
+async function plantSaves(page, url, entries) {
+  await page.goto(url + "manifest.webmanifest");
+  await page.evaluate(async (opener, list) => {
+    const db = await eval(opener);
+    await new Promise((resolve, reject) => {
+      const transaction = db.transaction(["FILE_DATA"], "readwrite");
+      for (const [path, given] of list) {
+        const entry = { ...given };
+        if (typeof entry.text === "string") entry.contents = new TextEncoder().encode(entry.text);
+        delete entry.text;
+        if (entry.timestamp === "now") entry.timestamp = new Date();
+        transaction.objectStore("FILE_DATA").put(entry, path);
+      }
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+    db.close();
+  }, openSaves, Object.entries(entries));
+}
+
+// The text of a saved file as the database holds it, null when it holds none.
+async function savedText(page, name) {
+  return page.evaluate(async (opener, path) => {
+    const db = await eval(opener);
+    const entry = await new Promise((resolve, reject) => {
+      const request = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(path);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    db.close();
+    return entry && entry.contents ? new TextDecoder().decode(entry.contents) : null;
+  }, openSaves, "/saves/" + name);
+}
+
+// A key of a saved INI text, as a number; undefined when missing.
+function savedKey(text, key) {
+  const found = (text || "").match(new RegExp("^" + key + "\\s*=\\s*(\\S+)", "m"));
+  return found ? Number(found[1]) : undefined;
+}
+
 module.exports = {
-  root, PHONE, serve, launch, openPhone, load, command, dump, waitForState, object, tappable,
-  touch, touchObject,
+  root, PHONE, serve, launch, openPhone, openWindow, load, command, dump, waitForState, object,
+  tappable, touch, touchObject, plantSaves, savedText, savedKey,
 };

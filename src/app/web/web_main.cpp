@@ -75,6 +75,18 @@ EMSCRIPTEN_KEEPALIVE void trayrush_away(int away) {
   if (the_page && the_page->game) the_page->game->set_away(away != 0);
 }
 
+// Called by saved_files.js once the saved files are read back, then once its copy has landed.
+EMSCRIPTEN_KEEPALIVE int trayrush_replay_saves() {
+  return the_page && the_page->game ? static_cast<int>(the_page->game->replay_saves()) : 0;
+}
+
+// A count past the saves waiting forgets them all (nothing is kept).
+EMSCRIPTEN_KEEPALIVE void trayrush_saves_landed(int count) {
+  if (the_page && the_page->game && count > 0) {
+    the_page->game->saves_landed(static_cast<size_t>(count));
+  }
+}
+
 EMSCRIPTEN_KEEPALIVE void trayrush_first_gesture() {
   if (the_page && the_page->game) the_page->game->start_sound();
 }

@@ -11,7 +11,8 @@ inline constexpr const char* kSaveDir = "/saves";
 // The query of the page's address ("?script=1&seed=4"), empty when there is none.
 std::string page_query();
 
-// Copies the save folder into the browser's database at once (after every save). Does nothing,
+// After every save: at once, the page reads the browser's database back under its lock, has the
+// waiting saves made again on it (trayrush_replay_saves) and copies the folder out. Does nothing,
 // after one console message, where the browser keeps no data.
 void keep_saved_files();
 
