@@ -22,10 +22,10 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
                     ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
                     : std::nullopt,
                 settings.services, log),
-      saved_services_(services_, settings.after_save, settings.replays) {
+      saved_services_(services_, settings.after_save, settings.pending) {
   if (settings.data_dir) {
     storage_.emplace(*settings.data_dir, log);
-    saved_storage_.emplace(*storage_, settings.after_save, settings.replays);
+    saved_storage_.emplace(*storage_, settings.after_save, settings.pending);
   }
   engine::WorldSetup setup;
   setup.kinds = &data_.kinds;

@@ -21,7 +21,7 @@ struct SessionSettings {
   // After every save has reached its file (the browser copies it into its own storage then).
   platform::SavedHook after_save;
   // Where every save is left to be made again (the browser's, on the files read back).
-  platform::SaveReplays* replays = nullptr;
+  platform::PendingSaves* pending = nullptr;
 };
 
 // One run of the game: its data, its saved file and services, and the world, on the audio,

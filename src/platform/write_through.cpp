@@ -10,14 +10,14 @@ void WriteThroughStorage::open(const std::string& name) {
 
 void WriteThroughStorage::write(const std::string& section, const std::string& key, double value) {
   inner_.write(section, key, value);
-  if (replays_) written_.push_back({section, key, value});
+  if (pending_) written_.push_back({section, key, value});
 }
 
 void WriteThroughStorage::close() {
   inner_.close();
-  if (replays_ && !written_.empty()) {
+  if (pending_ && !written_.empty()) {
     // Only the keys this save wrote: the file read back keeps every other key as it found it.
-    replays_->add([&inner = inner_, name = name_, keys = std::move(written_)] {
+    pending_->add([&inner = inner_, name = name_, keys = std::move(written_)] {
       inner.open(name);
       for (const auto& k : keys) inner.write(k.section, k.key, k.value);
       inner.close();
@@ -31,8 +31,8 @@ void WriteThroughServices::post_achievement(const std::string& id, double percen
   const bool posted = inner_.available();
   inner_.post_achievement(id, percent);
   if (!posted) return;
-  if (replays_)
-    replays_->add([&inner = inner_, id, percent] { inner.post_achievement(id, percent); });
+  if (pending_)
+    pending_->add([&inner = inner_, id, percent] { inner.post_achievement(id, percent); });
   if (saved_) saved_();
 }
 
@@ -40,7 +40,7 @@ void WriteThroughServices::post_score(const std::string& board, double value) {
   const bool posted = inner_.available();
   inner_.post_score(board, value);
   if (!posted) return;
-  if (replays_) replays_->add([&inner = inner_, board, value] { inner.post_score(board, value); });
+  if (pending_) pending_->add([&inner = inner_, board, value] { inner.post_score(board, value); });
   if (saved_) saved_();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/save_replays.hpp"
+#include "platform/pending_saves.hpp"
 #include "platform/services.hpp"
 #include "platform/storage.hpp"
 
@@ -14,12 +14,12 @@ namespace platform {
 // while (the browser's, until copied into its database) can copy them on at once.
 using SavedHook = std::function<void()>;
 
-// The saved-data file, with the hook after every close. With `replays`, each close that wrote
+// The saved-data file, with the hook after every close. With `pending`, each close that wrote
 // keys leaves there the same keys to write again.
 class WriteThroughStorage final : public Storage {
  public:
-  WriteThroughStorage(Storage& inner, SavedHook saved, SaveReplays* replays = nullptr)
-      : inner_(inner), saved_(std::move(saved)), replays_(replays) {}
+  WriteThroughStorage(Storage& inner, SavedHook saved, PendingSaves* pending = nullptr)
+      : inner_(inner), saved_(std::move(saved)), pending_(pending) {}
 
   void open(const std::string& name) override;
   double read(const std::string& section, const std::string& key, double fallback) override {
@@ -36,17 +36,17 @@ class WriteThroughStorage final : public Storage {
 
   Storage& inner_;
   SavedHook saved_;
-  SaveReplays* replays_;
+  PendingSaves* pending_;
   std::string name_;
   std::vector<Key> written_;
 };
 
 // The local services, with the hook after every post (each one rewrites their file). With
-// `replays`, each post kept leaves there the same post to make again.
+// `pending`, each post kept leaves there the same post to make again.
 class WriteThroughServices final : public Services {
  public:
-  WriteThroughServices(Services& inner, SavedHook saved, SaveReplays* replays = nullptr)
-      : inner_(inner), saved_(std::move(saved)), replays_(replays) {}
+  WriteThroughServices(Services& inner, SavedHook saved, PendingSaves* pending = nullptr)
+      : inner_(inner), saved_(std::move(saved)), pending_(pending) {}
 
   void sign_in() override { inner_.sign_in(); }
   bool available() const override { return inner_.available(); }
@@ -58,7 +58,7 @@ class WriteThroughServices final : public Services {
  private:
   Services& inner_;
   SavedHook saved_;
-  SaveReplays* replays_;
+  PendingSaves* pending_;
 };
 
 }  // namespace platform

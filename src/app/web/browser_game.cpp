@@ -22,13 +22,13 @@ constexpr int kStepsPerSecond = 60;
 constexpr int kMaxCatchUpSteps = 5;
 constexpr double kPrepareMs = 8;
 
-SessionSettings settings_for(const WebOptions& options, platform::SaveReplays* replays) {
+SessionSettings settings_for(const WebOptions& options, platform::PendingSaves* pending) {
   SessionSettings s;
   s.data_dir = web::kSaveDir;
   s.seed = options.seed ? *options.seed : fresh_seed();
   s.day = options.day;
   s.after_save = [] { web::keep_saved_files(); };
-  s.replays = replays;
+  s.pending = pending;
   return s;
 }
 
@@ -38,7 +38,7 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
     : options_(options),
       window_(window),
       renderer_(renderer),
-      session_(settings_for(options, &replays_),
+      session_(settings_for(options, &pending_),
                options.script ? static_cast<platform::Audio*>(&silence_) : &sound_,
                options.script ? static_cast<platform::Device*>(&quiet_device_) : &device_, &log_),
       graphics_(renderer, session_.data().sprites, graphics_paths(data_roots(), log_), log_),

@@ -13,7 +13,7 @@
 #include "app/web_options.hpp"
 #include "platform/deferred_audio.hpp"
 #include "platform/headless/headless.hpp"
-#include "platform/save_replays.hpp"
+#include "platform/pending_saves.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -41,9 +41,9 @@ class BrowserGame {
   void start_sound();
   // The page has read the saved files back from the browser's database: makes this run's waiting
   // saves again on them; returns how many.
-  size_t replay_saves() { return replays_.replay(); }
+  size_t redo_saves() { return pending_.redo(); }
   // The first `count` of those have landed in the database (or never can).
-  void saves_landed(size_t count) { replays_.landed(count); }
+  void saves_landed(size_t count) { pending_.landed(count); }
 
  private:
   void handle(const SDL_Event& e);
@@ -58,7 +58,7 @@ class BrowserGame {
   platform::headless::SilentAudio silence_;
   platform::sdl::SdlDevice device_;
   platform::headless::QuietDevice quiet_device_;
-  platform::SaveReplays replays_;
+  platform::PendingSaves pending_;
   Session session_;
   paint::Graphics graphics_;
   std::optional<ReadyPlan> ready_;  // once the boot has made the sprite fonts

@@ -76,8 +76,8 @@ EMSCRIPTEN_KEEPALIVE void trayrush_away(int away) {
 }
 
 // Called by saved_files.js once the saved files are read back, then once its copy has landed.
-EMSCRIPTEN_KEEPALIVE int trayrush_replay_saves() {
-  return the_page && the_page->game ? static_cast<int>(the_page->game->replay_saves()) : 0;
+EMSCRIPTEN_KEEPALIVE int trayrush_redo_saves() {
+  return the_page && the_page->game ? static_cast<int>(the_page->game->redo_saves()) : 0;
 }
 
 // A count past the saves waiting forgets them all (nothing is kept).

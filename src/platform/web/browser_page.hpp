@@ -12,7 +12,7 @@ inline constexpr const char* kSaveDir = "/saves";
 std::string page_query();
 
 // After every save: at once, the page reads the browser's database back under its lock, has the
-// waiting saves made again on it (trayrush_replay_saves) and copies the folder out. Does nothing,
+// waiting saves made again on it (trayrush_redo_saves) and copies the folder out. Does nothing,
 // after one console message, where the browser keeps no data.
 void keep_saved_files();
 

@@ -3,7 +3,7 @@
 // earlier builds of the game used. It is read before the game starts. Each save is made at once on
 // this window's copy of the folder; then, under a lock every window of the game takes, the
 // database is read back (another window may have saved since), the save is made again on what it
-// holds (platform/save_replays.hpp) and the files this window changed are copied out. Nothing is
+// holds (platform/pending_saves.hpp) and the files this window changed are copied out. Nothing is
 // ever deleted from the database. An entry of no use (no bytes, not a file) counts as a damaged
 // file: the defaults, and the next save replaces it. Where the browser keeps nothing (private
 // windows, no room, a database that never answers) the game plays with the defaults all the same.
@@ -300,7 +300,7 @@ function trayrushSavesCycle() {
         trayrushSavesReadAll(db, guarded(function(error, entries) {
           if (error) return end(error);
           trayrushSavesTakeIn(entries);
-          var made = Module['_trayrush_replay_saves']();
+          var made = Module['_trayrush_redo_saves']();
           trayrushSavesCopyOut(db, guarded(function(error) {
             if (error) return end(error);
             Module['_trayrush_saves_landed'](made);

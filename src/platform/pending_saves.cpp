@@ -1,10 +1,10 @@
-#include "platform/save_replays.hpp"
+#include "platform/pending_saves.hpp"
 
 #include <algorithm>
 
 namespace platform {
 
-size_t SaveReplays::replay() {
+size_t PendingSaves::redo() {
   // A save made again goes to the storage itself, never back into this queue; the count is
   // taken first all the same.
   const size_t count = saves_.size();
@@ -12,7 +12,7 @@ size_t SaveReplays::replay() {
   return count;
 }
 
-void SaveReplays::landed(size_t count) {
+void PendingSaves::landed(size_t count) {
   saves_.erase(saves_.begin(),
                saves_.begin() + static_cast<std::ptrdiff_t>(std::min(count, saves_.size())));
 }

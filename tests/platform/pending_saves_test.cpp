@@ -8,7 +8,7 @@
 
 #include "platform/ini_storage.hpp"
 #include "platform/local_services.hpp"
-#include "platform/save_replays.hpp"
+#include "platform/pending_saves.hpp"
 #include "platform/write_through.hpp"
 #include "support/game_world.hpp"
 
@@ -26,18 +26,18 @@ void read_back(const std::filesystem::path& file, const std::string& other_windo
   std::ofstream(file) << other_window;
 }
 
-TEST(SaveReplaysTest, ASaveMadeAgainOnTheFileReadBackKeepsTheOtherWindowsKeys) {
+TEST(PendingSavesTest, ASaveMadeAgainOnTheFileReadBackKeepsTheOtherWindowsKeys) {
   testing_support::TempDir dir;
   platform::IniStorage file(dir.path(), nullptr);
-  platform::SaveReplays replays;
-  platform::WriteThroughStorage storage(file, {}, &replays);
+  platform::PendingSaves pending;
+  platform::WriteThroughStorage storage(file, {}, &pending);
   storage.open("velorkan.ini");
   storage.write("data", "musica", 0);
   storage.close();
-  ASSERT_EQ(replays.waiting(), 1u);
+  ASSERT_EQ(pending.waiting(), 1u);
 
   read_back(dir.path() / "velorkan.ini", "[data]\nvc = 5\nnivel = 4\nmusica = 1\n");
-  EXPECT_EQ(replays.replay(), 1u);
+  EXPECT_EQ(pending.redo(), 1u);
   platform::IniStorage check(dir.path(), nullptr);
   check.open("velorkan.ini");
   EXPECT_EQ(check.read("data", "vc", 0), 5);
@@ -46,21 +46,21 @@ TEST(SaveReplaysTest, ASaveMadeAgainOnTheFileReadBackKeepsTheOtherWindowsKeys) {
   check.close();
 }
 
-TEST(SaveReplaysTest, AScoreMadeAgainJoinsTheOtherWindowsHistoryOnce) {
+TEST(PendingSavesTest, AScoreMadeAgainJoinsTheOtherWindowsHistoryOnce) {
   testing_support::TempDir dir;
   const auto path = dir.path() / "services.ini";
   platform::LocalServices local(path, true, nullptr);
-  platform::SaveReplays replays;
-  platform::WriteThroughServices services(local, {}, &replays);
+  platform::PendingSaves pending;
+  platform::WriteThroughServices services(local, {}, &pending);
   services.sign_in();
   services.post_score("lb_total_score", 100);
   services.post_achievement("ach_recipe4", 100);
-  ASSERT_EQ(replays.waiting(), 2u);
+  ASSERT_EQ(pending.waiting(), 2u);
 
   read_back(path,
             "[achievements]\nach_recipe5 = 100\n[leaderboards]\nlb_total_score = 300\n"
             "[history]\nlb_total_score = 300 200\n");
-  EXPECT_EQ(replays.replay(), 2u);
+  EXPECT_EQ(pending.redo(), 2u);
   const auto boards = services.leaderboards();
   ASSERT_EQ(boards.size(), 1u);
   EXPECT_EQ(boards[0].best, 300);
@@ -73,35 +73,35 @@ TEST(SaveReplaysTest, AScoreMadeAgainJoinsTheOtherWindowsHistoryOnce) {
 }
 
 // A copy that failed to land leaves its saves waiting: the next reading back makes them again.
-TEST(SaveReplaysTest, SavesWaitUntilTheyHaveLanded) {
-  platform::SaveReplays replays;
+TEST(PendingSavesTest, SavesWaitUntilTheyHaveLanded) {
+  platform::PendingSaves pending;
   int made = 0;
-  replays.add([&] { ++made; });
-  replays.add([&] { made += 10; });
-  EXPECT_EQ(replays.replay(), 2u);
-  EXPECT_EQ(replays.replay(), 2u);
+  pending.add([&] { ++made; });
+  pending.add([&] { made += 10; });
+  EXPECT_EQ(pending.redo(), 2u);
+  EXPECT_EQ(pending.redo(), 2u);
   EXPECT_EQ(made, 22);
-  replays.landed(1);
-  EXPECT_EQ(replays.replay(), 1u);
+  pending.landed(1);
+  EXPECT_EQ(pending.redo(), 1u);
   EXPECT_EQ(made, 32);
-  replays.landed(5);
-  EXPECT_EQ(replays.waiting(), 0u);
+  pending.landed(5);
+  EXPECT_EQ(pending.waiting(), 0u);
 }
 
-TEST(SaveReplaysTest, WithoutReplaysNothingIsLeftToMakeAgain) {
+TEST(PendingSavesTest, WithoutReplaysNothingIsLeftToMakeAgain) {
   testing_support::TempDir dir;
   platform::IniStorage file(dir.path(), nullptr);
-  platform::SaveReplays replays;
+  platform::PendingSaves pending;
   platform::WriteThroughStorage storage(file, {}, nullptr);
   storage.open("velorkan.ini");
   storage.write("data", "vc", 2);
   storage.close();
   // A boot's reading alone saves nothing to make again either.
-  platform::WriteThroughStorage replayed(file, {}, &replays);
-  replayed.open("velorkan.ini");
-  EXPECT_EQ(replayed.read("data", "vc", 0), 2);
-  replayed.close();
-  EXPECT_EQ(replays.waiting(), 0u);
+  platform::WriteThroughStorage redone(file, {}, &pending);
+  redone.open("velorkan.ini");
+  EXPECT_EQ(redone.read("data", "vc", 0), 2);
+  redone.close();
+  EXPECT_EQ(pending.waiting(), 0u);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ namespace platform {
 // again on the files as read back from the database (under a lock every window takes) before
 // they are copied out, the way the desktop reads a file under its lock before writing its keys.
 // A save is made again after every reading back until a copy that holds it has landed.
-class SaveReplays {
+class PendingSaves {
  public:
   void add(std::function<void()> save) { saves_.push_back(std::move(save)); }
   // Makes every waiting save again, oldest first, on the files as they are now; returns how many.
-  size_t replay();
+  size_t redo();
   // The first `count` of them are in the storage for good, or never can be (it keeps nothing).
   void landed(size_t count);
   size_t waiting() const { return saves_.size(); }
