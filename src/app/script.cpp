@@ -16,9 +16,13 @@ namespace {
 // A bad word is quoted only this far, so a huge line gives a short message.
 constexpr size_t kLongestQuote = 32;
 
+// Built by appending: gcc 12's optimiser takes "'" + std::string for an overlapping copy.
 std::string quoted(std::string_view word) {
-  if (word.size() <= kLongestQuote) return "'" + std::string(word) + "'";
-  return "'" + std::string(word.substr(0, kLongestQuote)) + "...'";
+  std::string out = "'";
+  out += word.substr(0, kLongestQuote);
+  if (word.size() > kLongestQuote) out += "...";
+  out += '\'';
+  return out;
 }
 
 enum class LineRead { Line, End, TooLong };
