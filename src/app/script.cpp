@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <ios>
 #include <string_view>
 #include <vector>
 
@@ -25,17 +26,23 @@ std::string quoted(std::string_view word) {
   return out;
 }
 
-enum class LineRead { Line, End, TooLong };
+enum class LineRead { Line, End, TooLong, Failed };
 
+// A failed read (a file stream's buffer throws) comes back as Failed, with `line` saying why.
 LineRead read_line(std::istream& in, std::string& line) {
   line.clear();
   auto* buffer = in.rdbuf();
-  for (;;) {
-    const int c = buffer->sbumpc();
-    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
-    if (c == '\n') return LineRead::Line;
-    if (line.size() == kLongestScriptLine) return LineRead::TooLong;
-    line.push_back(static_cast<char>(c));
+  try {
+    for (;;) {
+      const int c = buffer->sbumpc();
+      if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+      if (c == '\n') return LineRead::Line;
+      if (line.size() == kLongestScriptLine) return LineRead::TooLong;
+      line.push_back(static_cast<char>(c));
+    }
+  } catch (const std::ios_base::failure& e) {
+    line = e.code().message();
+    return LineRead::Failed;
   }
 }
 
@@ -188,6 +195,10 @@ int ScriptRunner::run(std::istream& in, bool line_by_line) {
     ++number;
     if (got == LineRead::TooLong) {
       err_ << too_long_line(number) << '\n';
+      return 2;
+    }
+    if (got == LineRead::Failed) {
+      err_ << "script line " << number << ": cannot read the script: " << line << '\n';
       return 2;
     }
     const auto parsed = parse_script_line(line);
