@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace platform::sdl {
@@ -100,6 +101,8 @@ GlProbe GlProbe::start() {
   if (child == 0) {
     ::close(ends[0]);
     write_all(ends[1], probe_here());
+    // The answer is complete now, not once this process has let go of the driver's memory.
+    ::close(ends[1]);
     // Nothing of the parent's is run or flushed here: its exit handlers and buffers are its own.
     ::_exit(0);
   }
@@ -118,14 +121,24 @@ GlProbe::GlProbe(GlProbe&& other) noexcept
       answered_(other.answered_) {}
 
 GlProbe::~GlProbe() {
-  reap(true);
+  reap(Reap::Stop);
 }
 
-void GlProbe::reap(bool stop) {
+void GlProbe::reap(Reap how) {
   if (from_child_ >= 0) ::close(from_child_);
   from_child_ = -1;
   if (child_ <= 0) return;
-  if (stop) ::kill(child_, SIGKILL);
+  if (how == Reap::Aside) {
+    // A child that has answered may still be letting go of the driver's memory: it is waited
+    // for beside the launch, not in its way, and leaves no dead entry in the process list.
+    std::thread([child = child_] {
+      while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+    child_ = -1;
+    return;
+  }
+  ::kill(child_, SIGKILL);
   while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
   }
   child_ = -1;
@@ -137,7 +150,7 @@ std::optional<AcceleratedRenderer> GlProbe::answer() {
   if (from_child_ < 0) return std::nullopt;
   std::string text;
   const bool whole = read_all(from_child_, text);
-  reap(!whole);
+  reap(whole ? Reap::Aside : Reap::Stop);
   if (!whole || text.empty()) return std::nullopt;
   AcceleratedRenderer found;
   const std::string detail = text.substr(1);

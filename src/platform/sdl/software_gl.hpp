@@ -40,7 +40,8 @@ class GlProbe {
 
  private:
   GlProbe(pid_t child, int from_child) : child_(child), from_child_(from_child) {}
-  void reap(bool stop);
+  enum class Reap { Aside, Stop };
+  void reap(Reap how);
   pid_t child_ = -1;
   int from_child_ = -1;
   std::optional<AcceleratedRenderer> answer_;
