@@ -1,5 +1,8 @@
 // The game's peak memory through the menu and into a day, beside the bare SDL window under the
-// same video driver: at most 40 MiB more.
+// same video driver: at most 40 MiB more. The floor loads no GL at all (--no-gl): a floor that
+// chose its renderer as the game does would carry whatever that choice costs, and hide it. The
+// limit holds the game's own process; its peak with the GL probe's child (a moment at launch,
+// the GL driver's whole cost where it is a software one) is shown beside it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -68,7 +71,7 @@ void BM_PeakMemory(benchmark::State& state) {
     const bench::ProbeRun played = bench::run_probed(game);
 
     bench::ProbeSetup bare;
-    bare.argv = {bench::bare_window_binary()};
+    bare.argv = {bench::bare_window_binary(), "--no-gl"};
     bare.env = video_env(driver, display);
     // Its memory stands still from its first frames on.
     bare.measure_ms = std::make_pair(4000.0, 5000.0);
@@ -77,9 +80,10 @@ void BM_PeakMemory(benchmark::State& state) {
       state.SkipWithError((played.ok ? floor.error : played.error).c_str());
       return;
     }
-    state.counters["peak_mib"] = played.peak_mib;
+    state.counters["peak_mib"] = played.own_peak_mib;
+    state.counters["with_children_peak_mib"] = played.peak_mib;
     state.counters["floor_mib"] = floor.peak_mib;
-    state.counters["over_floor_mib"] = played.peak_mib - floor.peak_mib;
+    state.counters["over_floor_mib"] = played.own_peak_mib - floor.peak_mib;
     state.counters["floor_over_mib"] = kAllowedOverFloorMib;  // at most
     state.SetLabel("game: " + played.renderer + "; floor: " + floor.renderer);
   }

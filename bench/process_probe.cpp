@@ -140,6 +140,7 @@ ProbeRun run_probed(const ProbeSetup& setup) {
     run.presents = run.values["measured_presents"];
   }
   run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
+  run.own_peak_mib = run.values["own_peak_kib"] / 1024.0;
   run.total_cpu_s = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   run.ok = true;
   return run;

@@ -22,13 +22,14 @@ struct ProbeSetup {
 struct ProbeRun {
   bool ok = false;
   std::string error;
-  double launch_ms = 0;                  // from the spawn to the end of the first present
-  double cpu_s = 0;                      // user + system CPU inside the measured span
-  double measured_s = 0;                 // the measured span's wall time
-  double presents = 0;                   // inside the measured span
-  double peak_mib = 0;                   // the whole run's peak resident memory
-  double total_cpu_s = 0;                // the whole run's user + system CPU
-  std::string renderer;                  // what presented, as the probe named it
+  double launch_ms = 0;     // from the spawn to the end of the first present
+  double cpu_s = 0;         // user + system CPU inside the measured span
+  double measured_s = 0;    // the measured span's wall time
+  double presents = 0;      // inside the measured span
+  double peak_mib = 0;      // the whole run's peak resident memory, of it or a child it waited for
+  double own_peak_mib = 0;  // its own alone, until the probe wrote its figures
+  double total_cpu_s = 0;   // the whole run's user + system CPU
+  std::string renderer;     // what presented, as the probe named it
   std::map<std::string, double> values;  // everything the probe wrote
 };
 

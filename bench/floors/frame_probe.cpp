@@ -186,6 +186,10 @@ class Probe {
     std::fprintf(f, "presents=%ld\n", presents_);
     std::fprintf(f, "partial_presents=%ld\n", partial_presents_);
     std::fprintf(f, "renderer=%s\n", renderer_.c_str());
+    // This process's own peak so far, without the children it waited for (wait4 counts those).
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(f, "own_peak_kib=%ld\n", usage.ru_maxrss);
     if (done_) {
       std::fprintf(f, "measured_s=%.6f\n", measured_s_);
       std::fprintf(f, "measured_cpu_s=%.6f\n", measured_cpu_s_);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <streambuf>
 
 #include "app/options.hpp"
 #include "app/session.hpp"
@@ -24,6 +25,8 @@ struct ScriptSource {
   std::istream* in = nullptr;
   bool line_by_line = false;
   std::unique_ptr<std::ifstream> file;
+  std::unique_ptr<std::streambuf> input;  // standard input's reader
+  std::unique_ptr<std::istream> input_stream;
 };
 ScriptSource open_script(const std::string& name);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/descriptor_reader.hpp"
 #include "app/front_ends.hpp"
 #include "app/script.hpp"
 #include "platform/headless/headless.hpp"
@@ -33,7 +34,9 @@ ScriptSource open_script(const std::string& name) {
       std::cerr << "trayrush: standard input is a folder, not a script\n";
       return source;
     }
-    source.in = &std::cin;
+    source.input = std::make_unique<DescriptorReader>(STDIN_FILENO);
+    source.input_stream = std::make_unique<std::istream>(source.input.get());
+    source.in = source.input_stream.get();
     source.line_by_line = true;
     return source;
   }

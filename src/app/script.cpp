@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <ios>
 #include <string_view>
 #include <vector>
 
@@ -16,22 +17,32 @@ namespace {
 // A bad word is quoted only this far, so a huge line gives a short message.
 constexpr size_t kLongestQuote = 32;
 
+// Built by appending: gcc 12's optimiser takes "'" + std::string for an overlapping copy.
 std::string quoted(std::string_view word) {
-  if (word.size() <= kLongestQuote) return "'" + std::string(word) + "'";
-  return "'" + std::string(word.substr(0, kLongestQuote)) + "...'";
+  std::string out = "'";
+  out += word.substr(0, kLongestQuote);
+  if (word.size() > kLongestQuote) out += "...";
+  out += '\'';
+  return out;
 }
 
-enum class LineRead { Line, End, TooLong };
+enum class LineRead { Line, End, TooLong, Failed };
 
+// A failed read (a file stream's buffer throws) comes back as Failed, with `line` saying why.
 LineRead read_line(std::istream& in, std::string& line) {
   line.clear();
   auto* buffer = in.rdbuf();
-  for (;;) {
-    const int c = buffer->sbumpc();
-    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
-    if (c == '\n') return LineRead::Line;
-    if (line.size() == kLongestScriptLine) return LineRead::TooLong;
-    line.push_back(static_cast<char>(c));
+  try {
+    for (;;) {
+      const int c = buffer->sbumpc();
+      if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+      if (c == '\n') return LineRead::Line;
+      if (line.size() == kLongestScriptLine) return LineRead::TooLong;
+      line.push_back(static_cast<char>(c));
+    }
+  } catch (const std::ios_base::failure& e) {
+    line = e.code().message();
+    return LineRead::Failed;
   }
 }
 
@@ -184,6 +195,10 @@ int ScriptRunner::run(std::istream& in, bool line_by_line) {
     ++number;
     if (got == LineRead::TooLong) {
       err_ << too_long_line(number) << '\n';
+      return 2;
+    }
+    if (got == LineRead::Failed) {
+      err_ << "script line " << number << ": cannot read the script: " << line << '\n';
       return 2;
     }
     const auto parsed = parse_script_line(line);

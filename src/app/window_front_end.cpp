@@ -239,6 +239,8 @@ double first_frame_scale(SDL_Window* window) {
 
 int play_in_window(const Options& options) {
   keep_large_blocks_apart();
+  // First, while this is the only thread and SDL has not started: the probe is a fork.
+  sdl::GlProbe gl_probe = sdl::GlProbe::start();
   std::string error;
   const auto video = sdl::VideoSystem::start(error, true);
   if (!video) {
@@ -266,7 +268,7 @@ int play_in_window(const Options& options) {
       std::launch::async, start_game, settings_from(options), std::cref(roots),
       first_frame_scale(window.get()), std::ref(audio), std::ref(early_device), std::ref(log));
   const sdl::RendererPtr renderer =
-      sdl::make_renderer(window.get(), {.vsync = true, .avoid_software_gl = true}, log);
+      sdl::make_renderer(window.get(), {.vsync = true, .gl_probe = &gl_probe}, log);
   StartedGame game = starting.get();
   if (!renderer) return 1;
   SDL_DisableScreenSaver();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/portable_math.hpp"
+#include "engine/object_handle.hpp"
 #include "engine/world.hpp"
 #include "restaurant/waitress.hpp"
 #include "restaurant/walk.hpp"
@@ -23,10 +24,8 @@ int whole_steps(double duration) {
 
 void cancel_and_record(engine::World& world, engine::Object& target) {
   core::Globals& g = core::globals(world);
-  if (g.ultimo_objeto > 0) {
-    if (engine::Object* previous = world.get(static_cast<engine::ObjectId>(g.ultimo_objeto))) {
-      previous->arm(kArrivalTimer, engine::kIdle);
-    }
+  if (engine::Object* previous = world.get(engine::object_of_handle(g.ultimo_objeto))) {
+    previous->arm(kArrivalTimer, engine::kIdle);
   }
   g.ultimo_objeto = static_cast<double>(target.id());
 }

@@ -1,8 +1,8 @@
 #include "shop/items.hpp"
 
 #include "core/globals.hpp"
+#include "engine/object_handle.hpp"
 #include "restaurant/rising_points.hpp"
-#include "shop/handles.hpp"
 #include "shop/names.hpp"
 #include "shop/panel.hpp"
 
@@ -29,7 +29,7 @@ void RestockItem::on_tap(engine::World& world, double, double) {
   g.importe_comprado += row.price;
   scale(1.15, 1.15, 1, 1, 1, engine::Ease::Linear);
   restaurant::float_points(world, restaurant::kPointsFirstKind, x + 10, y - 25, -row.price);
-  if (engine::Object* indicator = world.get(object_of(g.indicador_cantidad[d]))) {
+  if (engine::Object* indicator = world.get(engine::object_of_handle(g.indicador_cantidad[d]))) {
     indicator->frame = g.compra[d];
   }
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/globals.hpp"
-#include "shop/handles.hpp"
+#include "engine/object_handle.hpp"
 #include "shop/items.hpp"
 #include "shop/names.hpp"
 
@@ -86,7 +86,7 @@ void RestockPanel::close(engine::World& world) {
   for (int dish = 1; dish <= kRestockDishes; ++dish) {
     double& handle = handles[static_cast<size_t>(dish)];
     if (handle == 0) continue;
-    world.destroy(world.get(object_of(handle)));
+    world.destroy(world.get(engine::object_of_handle(handle)));
     handle = 0;
   }
   world.destroy(this);

@@ -124,6 +124,8 @@ TEST_F(AutomationTest, BadScriptsAndSeedsExitWithStatusTwoAndAShortMessage) {
   const Case cases[] = {
       {{"--script", dir.path().string()}, "", "not a readable file or pipe"},
       {{"--script", "/dev/zero"}, "", "not a readable file or pipe"},
+      // A regular file whose reading fails (reading the program's own memory at 0).
+      {{"--script", "/proc/self/mem"}, "", "line 1: cannot read the script: Input/output error"},
       {{"--script", "-"}, huge_word + "\n", "line 1: longer than 4096"},
       {{"--script", "-"}, "step 2\nstep " + std::string(5000, '7') + "\n", "line 2: longer than"},
       {{"--script", "-"}, "step " + std::string(3000, 'y') + "\n", "line 1: step count"},
@@ -157,6 +159,21 @@ TEST_F(AutomationTest, StandardInputThatIsAFolderExitsWithStatusTwo) {
   std::ifstream said(err);
   const std::string text((std::istreambuf_iterator<char>(said)), {});
   EXPECT_NE(text.find("standard input"), std::string::npos) << text;
+}
+
+// Standard input open for writing only (`0>file`): its reads fail, which is no empty script.
+TEST_F(AutomationTest, StandardInputThatCannotBeReadExitsWithStatusTwo) {
+  const auto err = dir.path() / "err.txt";
+  const auto quote = [](const std::string& text) { return "'" + text + "'"; };
+  const std::string command =
+      quote(TRAYRUSH_BINARY) + " --headless --script - --data-dir " + quote(dir.path().string()) +
+      " 0> " + quote((dir.path() / "in.txt").string()) + " 2> " + quote(err.string());
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+  std::ifstream said(err);
+  const std::string text((std::istreambuf_iterator<char>(said)), {});
+  EXPECT_EQ(text, "script line 1: cannot read the script: Bad file descriptor\n");
 }
 
 // An empty folder name (an unset variable in a launcher) would save into whatever folder the game

@@ -43,6 +43,12 @@ std::string name_of(SDL_Renderer* renderer) {
 TEST(RendererChoice, ASoftwareGlGivesWayToSdlsOwnSoftwareDrawing) {
   [[maybe_unused]] const DriverLeaksIgnored driver_leaks;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  sdl::GlProbe probe = sdl::GlProbe::start();
+  const auto found = probe.answer();
+  ASSERT_TRUE(found) << "the probe gave no answer";
+  if (found->software_gl.empty()) GTEST_SKIP() << "no GL that draws on the processor here";
+  EXPECT_TRUE(found->made);
+
   std::string error;
   const auto video = sdl::VideoSystem::start(error);
   ASSERT_TRUE(video) << error;
@@ -50,14 +56,10 @@ TEST(RendererChoice, ASoftwareGlGivesWayToSdlsOwnSoftwareDrawing) {
       SDL_CreateWindow("test", 0, 0, app::kSceneWidth, app::kSceneHeight, SDL_WINDOW_HIDDEN));
   ASSERT_TRUE(window);
   platform::headless::StreamLog log{false};
-  sdl::RendererPtr renderer = sdl::make_renderer(window.get(), {.vsync = true}, log);
+  sdl::RendererPtr renderer =
+      sdl::make_renderer(window.get(), {.vsync = true, .gl_probe = &probe}, log);
   ASSERT_TRUE(renderer);
-  const std::string software_gl = sdl::software_gl_name(renderer.get());
-  renderer.reset();
-  if (software_gl.empty()) GTEST_SKIP() << "no GL that draws on the processor here";
-
-  renderer = sdl::make_renderer(window.get(), {.vsync = true, .avoid_software_gl = true}, log);
-  ASSERT_TRUE(renderer);
+  const std::string software_gl = found->software_gl;
   EXPECT_EQ(name_of(renderer.get()), "software") << "instead of " << software_gl;
   SDL_SetRenderDrawColor(renderer.get(), 10, 20, 30, 255);
   SDL_RenderClear(renderer.get());

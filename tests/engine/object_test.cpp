@@ -205,19 +205,23 @@ TEST_F(ObjectTest, TimelineSetsFramesAndLoops) {
 }
 
 TEST_F(ObjectTest, TimelineMomentsApplyAtTheirStepInAnyOrderTheLastOfAStepWinning) {
+  // The moments and the length apart, the timeline built in the loop: gcc 12 at -O3 takes a
+  // table of timelines' destruction for a read of unset memory.
   const struct {
-    engine::Timeline line;
+    std::vector<engine::Timeline::Moment> moments;
+    int length;
     std::vector<double> frames;  // after each of 7 steps
   } cases[] = {
-      {{{{1, 3}, {1, 4}, {3, 5}}, 4}, {0, 4, 4, 5, 5, 4, 4}},
-      {{{{3, 5}, {1, 3}, {1, 4}}, 4}, {0, 4, 4, 5, 5, 4, 4}},
-      {{{{-1, 9}, {0, 2}, {5, 9}, {2, 7}}, 3}, {2, 2, 7, 2, 2, 7, 2}},
-      {{{{-1, 9}, {0, 2}, {2, 7}, {5, 9}}, 3}, {2, 2, 7, 2, 2, 7, 2}},
+      {{{1, 3}, {1, 4}, {3, 5}}, 4, {0, 4, 4, 5, 5, 4, 4}},
+      {{{3, 5}, {1, 3}, {1, 4}}, 4, {0, 4, 4, 5, 5, 4, 4}},
+      {{{-1, 9}, {0, 2}, {5, 9}, {2, 7}}, 3, {2, 2, 7, 2, 2, 7, 2}},
+      {{{-1, 9}, {0, 2}, {2, 7}, {5, 9}}, 3, {2, 2, 7, 2, 2, 7, 2}},
   };
   for (const auto& c : cases) {
+    const engine::Timeline line{c.moments, c.length};
     auto* o = bare.world->create("box", 0, 0);
     o->frame_speed = 0;
-    o->run_timeline(&c.line, true);
+    o->run_timeline(&line, true);
     std::vector<double> frames;
     for (int i = 0; i < 7; ++i) {
       bare.steps(1);

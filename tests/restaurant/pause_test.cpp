@@ -83,6 +83,27 @@ TEST(Pause, ThePauseFreezesTheWholeFloorAndResumesWhereItStood) {
   EXPECT_TRUE(game.exists("level_failed"));
 }
 
+// The pause sleeps the back-key watcher with the rest of the floor: a paused day is left only by
+// resuming it first.
+TEST(Pause, TheBackKeyDoesNothingOnAPausedFloor) {
+  GameWorld game;
+  open_day(game, 3);
+  game.step(100);
+  game.tap(kPauseX, kPauseY);
+  game.step();
+  game.world().press_back();
+  game.step(5);
+  EXPECT_EQ(game.world().scene_name(), "room_game");
+  EXPECT_TRUE(game.exists("cartel_pausa"));
+  EXPECT_FALSE(game.world().quit_requested());
+
+  game.tap(kPanelX, kPanelY);
+  game.step();
+  game.world().press_back();
+  game.step();
+  EXPECT_EQ(game.world().scene_name(), "room_menu");
+}
+
 TEST(Pause, ATapAnywhereInTheSceneResumes) {
   for (const auto& [x, y] :
        {std::pair{2.0, 2.0}, {852.0, 478.0}, {kPanelX, kPanelY}, {700.0, 60.0}}) {

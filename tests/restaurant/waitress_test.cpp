@@ -134,6 +134,21 @@ TEST(WaitressTest, ANewTapCancelsThePendingArrivalAndTurnsHerWhereSheIs) {
   EXPECT_EQ(w.y, restaurant::kDishStations[9].y + 15);
 }
 
+// The last target is a number in the record, and a record can hold anything: a value that names
+// no object cancels nothing, and the walk goes on as after a fresh day.
+TEST(WaitressTest, ALastTargetThatNamesNoObjectCancelsNothing) {
+  for (const double last : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e300, 0.5, -3.0}) {
+    GameWorld game(40);
+    open_floor_without_spawner(game, 20);
+    Customer& customer = seat_tappable(game, 0);
+    game.g().ultimo_objeto = last;
+    tap_customer(game, customer);
+    game.step();
+    EXPECT_EQ(game.g().ultimo_objeto, static_cast<double>(customer.id())) << last;
+    EXPECT_GT(customer.timer(0), 0) << last;
+  }
+}
+
 TEST(WaitressTest, TapsOnATableAreRefusedWhileItIsNotReady) {
   enum class Setup { FadingIn, NotSeated, BubbleWhileFading, UnderLetsGo };
   for (Setup setup :

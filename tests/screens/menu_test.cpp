@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -166,6 +167,10 @@ struct RatingCase {
   double musica;
   bool menu_music;
 };
+// Printed and named by what they hold: gtest would print a struct's bytes, padding and all.
+void PrintTo(const RatingCase& c, std::ostream* os) {
+  *os << "musica " << c.musica;
+}
 
 class MenuRatingTest : public MenuTest, public ::testing::WithParamInterface<RatingCase> {};
 
@@ -206,7 +211,10 @@ TEST_P(MenuRatingTest, SeventhLaunchAsksOnceAfterSavingTheCountAsEight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuSoundOnAndOff, MenuRatingTest,
-                         ::testing::Values(RatingCase{1, true}, RatingCase{0, false}));
+                         ::testing::Values(RatingCase{1, true}, RatingCase{0, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.musica != 0 ? "SoundOn" : "SoundOff");
+                         });
 
 TEST_F(MenuTest, PlayStopsTheMenuMusicSavesEulaClicksAndChangesBehindTheCurtain) {
   launch_to_menu(100);  // the play button has started to pop in, the music has not started
@@ -249,6 +257,9 @@ struct ServicesCase {
   bool services;
   const char* call;  // empty when nothing should open
 };
+void PrintTo(const ServicesCase& c, std::ostream* os) {
+  *os << c.button << (c.services ? " with services" : " without services");
+}
 
 class MenuServicesTest : public ::testing::TestWithParam<ServicesCase> {};
 
@@ -278,7 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ServicesCase{"btn_achievements", true, "show_achievements"},
                       ServicesCase{"btn_achievements", false, ""},
                       ServicesCase{"btn_leaderboard", true, "show_leaderboards"},
-                      ServicesCase{"btn_leaderboard", false, ""}));
+                      ServicesCase{"btn_leaderboard", false, ""}),
+    [](const auto& info) {
+      return std::string(info.param.button) + (info.param.services ? "_on" : "_off");
+    });
 
 // The leaderboard button overshoots its pop-in over the achievements button beside it: a tap
 // where both reach opens one screen, not one behind the other.

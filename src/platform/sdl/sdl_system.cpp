@@ -54,8 +54,7 @@ RendererPtr make_renderer(SDL_Window* window, const RendererChoice& choice, Log&
     r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | extra));
   } else {
     std::string fell_back;
-    r.reset(
-        create_window_renderer(window, choice.vsync, extra, choice.avoid_software_gl, fell_back));
+    r.reset(create_window_renderer(window, choice.vsync, extra, choice.gl_probe, fell_back));
     if (!fell_back.empty()) log.line(fell_back);
   }
   if (!r) log.line(std::string("cannot draw in this window: ") + SDL_GetError());

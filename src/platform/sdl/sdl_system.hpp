@@ -5,6 +5,7 @@
 
 #include "platform/log.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/software_gl.hpp"
 
 namespace platform::sdl {
 
@@ -28,8 +29,9 @@ struct RendererChoice {
   bool vsync = false;          // present waits for the display's refresh
   bool software_only = false;  // the same pixels on every machine
   bool target_textures = false;
-  // The software renderer rather than a GL that draws on the processor too, only slower.
-  bool avoid_software_gl = false;
+  // When given, the software renderer rather than a GL that draws on the processor too, only
+  // slower, as the probe finds (create_window_renderer).
+  GlProbe* gl_probe = nullptr;
 };
 
 // An accelerated renderer if the machine has one and it is wanted, else the software one.
