@@ -48,7 +48,7 @@ void RestockPanel::follow_stock(engine::World& world) {
     if (!(taken > 0)) continue;
     followed_stock_[d] = g.total_comida[d];
     g.compra[d] -= taken;
-    if (engine::Object* indicator = world.get(object_of(g.indicador_cantidad[d]))) {
+    if (engine::Object* indicator = world.get(engine::object_of_handle(g.indicador_cantidad[d]))) {
       indicator->frame = g.compra[d];
     }
   }
