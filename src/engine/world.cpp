@@ -168,24 +168,11 @@ void World::enter_scene(int index) {
 
 // ---------------------------------------------------------------- the step
 
-namespace {
-// The walks over objects ask for the lines they will read some objects ahead: an object is a few
-// dozen instructions' work, so once a scene's objects outgrow the first cache the processor would
-// otherwise wait on nearly every one.
-constexpr size_t kFetchAhead = 8;
-constexpr size_t kTweenFetchAhead = 6;
-void fetch_ahead(const Object* object, int lines) {
-  const auto* bytes = reinterpret_cast<const char*>(object);
-  for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
-}
-}  // namespace
-
 template <class F>
 void World::each_listed(const std::vector<Object*>& list, F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + kFetchAhead < count) fetch_ahead(list[i + kFetchAhead], 2);
     Object* o = list[i];
     if (o->alive_ && o->active_) f(*o);
   }
@@ -257,7 +244,6 @@ void World::each_live_active(F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + kFetchAhead < count) fetch_ahead(objects_[i + kFetchAhead], 2);
     Object* o = objects_[i];
     if (o->alive_ && o->active_) f(*o);
   }
@@ -289,8 +275,6 @@ void World::run_phase_tweens() {
   size_t kept = 0;
   const size_t count = tweening_.size();
   for (size_t i = 0; i < count; ++i) {
-    // Its first two lines and the running tweens.
-    if (i + kTweenFetchAhead < count) fetch_ahead(tweening_[i + kTweenFetchAhead], 5);
     Object* o = tweening_[i];
     if (o->alive_ && o->active_ && o->has_tweens()) o->advance_tweens(curves_);
     if (o->has_tweens()) {
