@@ -1,13 +1,13 @@
 // A busy day headless: day 20, five seated customers, about one coin flying; and its dump.
 #include <benchmark/benchmark.h>
 
+#include "app/busy_day.hpp"
 #include "app/dump.hpp"
-#include "busy_day.hpp"
 
 namespace {
 
 void BM_BusyDayStep(benchmark::State& state) {
-  bench_support::BusyDay day;
+  app::BusyDay day;
   double seated = 0, coins = 0;
   for (auto _ : state) {
     day.step();
@@ -23,14 +23,14 @@ void BM_BusyDayStep(benchmark::State& state) {
 BENCHMARK(BM_BusyDayStep);
 
 void BM_BusyDayDrawList(benchmark::State& state) {
-  bench_support::BusyDay day;
+  app::BusyDay day;
   for (auto _ : state) benchmark::DoNotOptimize(day.world().draw());
 }
 BENCHMARK(BM_BusyDayDrawList);
 
 // The dump a bot reads after every few steps: a floor of about sixty objects.
 void BM_DumpBusyDay(benchmark::State& state) {
-  bench_support::BusyDay day;
+  app::BusyDay day;
   for (int i = 0; i < 600; ++i) day.step();
   day.world().take_events();
   const std::vector<engine::Event> none;

@@ -9,11 +9,11 @@
 #include <memory>
 #include <utility>
 
+#include "app/busy_day.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/scene_pictures.hpp"
 #include "app/session.hpp"
 #include "app/window_setup.hpp"
-#include "busy_day.hpp"
 #include "core/globals.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -67,7 +67,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 class PlayedFrames {
  public:
   static constexpr int kTapEvery = 30;  // steps between two taps, as the recorded day 20 has
-  static constexpr int kPeriod = static_cast<int>(bench_support::BusyDay::kChainEvery);
+  static constexpr int kPeriod = static_cast<int>(app::BusyDay::kChainEvery);
 
   engine::World& world() { return day_.world(); }
 
@@ -98,7 +98,7 @@ class PlayedFrames {
   static constexpr std::array<std::pair<double, double>, 4> kFloorSpots{
       {{230, 330}, {560, 320}, {700, 335}, {330, 345}}};
 
-  bench_support::BusyDay day_;
+  app::BusyDay day_;
   engine::DrawList list_;
   long count_ = 0;
   double seated_ = 0, coins_ = 0, sparks_ = 0, pictures_ = 0;
@@ -143,7 +143,7 @@ void BM_PlayedDayRasterisations(benchmark::State& state) {
   const auto zoom = static_cast<int>(state.range(0));
   Screen screen(state, zoom);
   if (!screen.renderer) return;
-  bench_support::BusyDay day;
+  app::BusyDay day;
   engine::World& world = day.world();
   app::paint::Graphics graphics = screen.painter(world.sprites());
   const auto box = box_of(zoom);
@@ -180,7 +180,7 @@ void BM_FloorFrame(benchmark::State& state) {
   const auto zoom = static_cast<int>(state.range(0));
   Screen screen(state, zoom);
   if (!screen.renderer) return;
-  bench_support::BusyDay day;
+  app::BusyDay day;
   app::paint::Graphics graphics = screen.painter(day.world().sprites());
   const auto box = box_of(zoom);
   const auto list = floor_list(day.world().sprites());

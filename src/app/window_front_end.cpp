@@ -17,7 +17,6 @@
 
 #include "app/focus.hpp"
 #include "app/front_ends.hpp"
-#include "app/late_audio.hpp"
 #include "app/late_device.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/press_event.hpp"
@@ -25,6 +24,7 @@
 #include "app/window_setup.hpp"
 #include "app/window_sound.hpp"
 #include "audio/sounds.hpp"
+#include "platform/deferred_audio.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
 #include "platform/sdl/frame_wait.hpp"
@@ -44,12 +44,14 @@ constexpr int kMaxCatchUpSteps = 5;
 
 class GameWindow {
  public:
-  GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session& session, LateAudio& audio,
-             paint::Graphics& graphics)
+  using SoundOpener = std::function<std::unique_ptr<platform::Audio>()>;
+  GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session& session,
+             platform::DeferredAudio& audio, SoundOpener open_sound, paint::Graphics& graphics)
       : window_(window),
         renderer_(renderer),
         world_(session.world()),
         audio_(audio),
+        open_sound_(std::move(open_sound)),
         graphics_(graphics),
         frame_wait_(renderer),
         ready_(world_) {}
@@ -95,7 +97,10 @@ class GameWindow {
       paint::present(renderer_, painted);
       frame_wait_.after_present();
       // The sound device comes once the window shows something.
-      audio_.open();
+      if (open_sound_) {
+        audio_.attach(open_sound_());
+        open_sound_ = nullptr;
+      }
       // Vsync normally holds each frame to the display's pace; where it is missing or ignored
       // (some drivers, virtual displays) waiting for the next step does, and on a display
       // slower than the steps its own pace keeps the loop from drawing frames nobody sees.
@@ -192,7 +197,8 @@ class GameWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   engine::World& world_;
-  LateAudio& audio_;
+  platform::DeferredAudio& audio_;
+  SoundOpener open_sound_;  // until the first frame is up
   paint::Graphics& graphics_;
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
@@ -258,8 +264,8 @@ int play_in_window(const Options& options) {
   SDL_SetWindowMinimumSize(window.get(), kSceneWidth / 2, kSceneHeight / 2);
 
   const auto roots = data_roots();
-  LateAudio audio(
-      [dir = sound_dir(roots, log), &log] { return open_sound(dir, log, audio::mix_groups()); });
+  platform::DeferredAudio audio;
+  const fs::path sounds = sound_dir(roots, log);
   sdl::SdlDevice device;
   LateDevice early_device;
   // The game starts and readies its first frame's pictures while SDL makes the renderer, the
@@ -275,7 +281,10 @@ int play_in_window(const Options& options) {
   early_device.hand_to(device);
   paint::Graphics graphics(renderer.get(), game.session->data().sprites, std::move(game.source),
                            std::move(game.pictures));
-  GameWindow(window.get(), renderer.get(), *game.session, audio, graphics).run();
+  GameWindow(
+      window.get(), renderer.get(), *game.session, audio,
+      [&sounds, &log] { return open_sound(sounds, log, audio::mix_groups()); }, graphics)
+      .run();
   return 0;
 }
 

@@ -17,60 +17,27 @@ void Object::arm(int timer, int steps) {
   const auto k = static_cast<size_t>(timer);
   if (steps > 0) {
     armed_mask_ = static_cast<std::uint16_t>(armed_mask_ | (1u << k));
-    const auto left = static_cast<std::uint32_t>(steps);
-    timer_marks_[k] = active_ ? static_cast<std::uint32_t>(world_->steps()) + left : left;
+    steps_left_[k] = steps;
   } else {
     armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));
   }
+  // Armed from a timer handler, it starts counting in the next step, whether the phase has
+  // reached this object yet or not.
   if (world_->phase() == World::Phase::Timers) {
     if (armed_now_mask_ == 0) world_->list_armed_now(this);
     armed_now_mask_ = static_cast<std::uint16_t>(armed_now_mask_ | (1u << k));
   }
-  if (listed_timed_) {
-    world_->retime(this);
-  } else if (steps > 0) {
-    world_->list_timed(this);
-  }
 }
 
 int Object::timer(int k) const {
-  const auto i = static_cast<size_t>(k);
   if (!((armed_mask_ >> k) & 1u)) return kIdle;
-  if (!active_) return static_cast<int>(timer_marks_[i]);
-  return static_cast<int>(timer_marks_[i] - world_->timer_base(*this, k));
+  return steps_left_[static_cast<size_t>(k)];
 }
 
 std::array<int, kTimerCount> Object::timers() const {
   std::array<int, kTimerCount> out{};
   for (int k = 0; k < kTimerCount; ++k) out[static_cast<size_t>(k)] = timer(k);
   return out;
-}
-
-void Object::set_active(bool active) {
-  if (active == active_) return;
-  for (unsigned armed = armed_mask_; armed != 0; armed &= armed - 1) {
-    const int k = std::countr_zero(armed);
-    const auto base = world_->timer_base(*this, k);
-    auto& mark = timer_marks_[static_cast<size_t>(k)];
-    mark = active ? base + mark : mark - base;
-  }
-  active_ = active;
-  if (listed_timed_) world_->retime(this);
-}
-
-std::uint64_t Object::next_visit() const {
-  if (!alive_) return kGone;
-  if (!has_timer_work()) return kNoTimerWork;
-  if (!active_) return kAsleep;
-  const std::uint64_t now = world_->steps();
-  if (has_timeline_) return now;
-  std::uint64_t first = kAsleep;
-  for (unsigned armed = armed_mask_; armed != 0; armed &= armed - 1) {
-    const auto mark = timer_marks_[static_cast<size_t>(std::countr_zero(armed))];
-    // A mark is never behind the step: it fires in the phase that reaches it.
-    first = std::min(first, now + (mark - static_cast<std::uint32_t>(now)));
-  }
-  return first;
 }
 
 void Object::move(double x0, double y0, double x1, double y1, int steps, Ease curve, int delay) {
@@ -192,19 +159,16 @@ void Object::advance_tweens(const CurveTables& curves) {
 }
 
 void Object::run_timers(World& world) {
-  const auto now = static_cast<std::uint32_t>(world.steps());
   // The masks are read afresh after each handler: it may arm or stop the others.
   for (int k = 0; alive_ && active_; ++k) {
     const unsigned counting = (armed_mask_ & ~armed_now_mask_) >> k;
     if (counting == 0) break;
     k += std::countr_zero(counting);
-    if (timer_marks_[static_cast<size_t>(k)] == now) {
+    if (--steps_left_[static_cast<size_t>(k)] == 0) {
       armed_mask_ = static_cast<std::uint16_t>(armed_mask_ & ~(1u << k));
-      world.visiting(*this, k);
       on_timer(world, k);
     }
   }
-  world.visiting(*this, kTimerCount);
 }
 
 void Object::run_timeline(const Timeline* timeline, bool loop) {
@@ -212,11 +176,6 @@ void Object::run_timeline(const Timeline* timeline, bool loop) {
   has_timeline_ = timeline != nullptr;
   timeline_loop_ = loop;
   restart_timeline();
-  if (listed_timed_) {
-    world_->retime(this);
-  } else if (timeline_) {
-    world_->list_timed(this);
-  }
 }
 
 void Object::restart_timeline() {

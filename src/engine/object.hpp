@@ -69,17 +69,14 @@ class alignas(64) Object {
  private:
   // Three lines: the running tweens, kind k's while bit k of running_mask_ is set.
   std::array<Tween, kTweenKinds> running_{};
-  // Then what the timer phase reads. An armed timer of an active object holds the step it fires
-  // in (modulo 2^32), so that counting down costs nothing and an object whose timers are not due
-  // is not visited; a deactivated object's hold the steps they have left.
-  std::array<std::uint32_t, kTimerCount> timer_marks_{};
+  // Then what the timer phase reads: the steps each armed timer has left, counted down by the
+  // timer phase while the object is active.
+  std::array<int, kTimerCount> steps_left_{};
   std::uint16_t armed_mask_ = 0;  // bit k: timer k counts down
   // The timers armed from inside this step's timer phase, so that they do not also count down
   // in it; the world clears them when the phase ends.
   std::uint16_t armed_now_mask_ = 0;
-  bool has_timeline_ = false;      // a timeline runs
-  bool listed_timed_ = false;      // on the world's list of objects with timer work
-  std::uint32_t timed_index_ = 0;  // its place in the world's list of objects with timer work
+  bool has_timeline_ = false;  // a timeline runs
 
  public:
   virtual ~Object() = default;
@@ -138,13 +135,7 @@ class alignas(64) Object {
   void advance_tweens(const CurveTables& curves);
   void run_timers(World& world);
   // Deactivation keeps the steps each timer has left; activation counts on from them.
-  void set_active(bool active);
-  // The first step whose timer phase has work for this object: a timer due, or a timeline. When
-  // there is none, why: each of these comes after every step.
-  std::uint64_t next_visit() const;
-  static constexpr std::uint64_t kGone = ~std::uint64_t{0};
-  static constexpr std::uint64_t kNoTimerWork = kGone - 1;
-  static constexpr std::uint64_t kAsleep = kGone - 2;
+  void set_active(bool active) { active_ = active; }
   void advance_timeline();
   void restart_timeline();
   void advance_motion();

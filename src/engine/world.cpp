@@ -61,7 +61,6 @@ Object* World::create(KindName kind, double x, double y) {
 void World::destroy(Object* object) {
   if (!object || !object->alive_) return;
   object->alive_ = false;
-  if (object->listed_timed_) retime(object);
   by_id_.erase(object->id_);
   if (--live_[static_cast<size_t>(object->kind_)] + 1 ==
       static_cast<int>(by_kind_[static_cast<size_t>(object->kind_)].size())) {
@@ -171,24 +170,11 @@ void World::enter_scene(int index) {
 
 // ---------------------------------------------------------------- the step
 
-namespace {
-// The walks over objects ask for the lines they will read some objects ahead: an object is a few
-// dozen instructions' work, so once a scene's objects outgrow the first cache the processor would
-// otherwise wait on nearly every one.
-constexpr size_t kFetchAhead = 8;
-constexpr size_t kTweenFetchAhead = 6;
-void fetch_ahead(const Object* object, int lines) {
-  const auto* bytes = reinterpret_cast<const char*>(object);
-  for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
-}
-}  // namespace
-
 template <class F>
 void World::each_listed(const std::vector<Object*>& list, F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + kFetchAhead < count) fetch_ahead(list[i + kFetchAhead], 2);
     Object* o = list[i];
     if (o->alive_ && o->active_) f(*o);
   }
@@ -205,51 +191,6 @@ size_t insert_in_order(std::vector<Object*>& list, Object* object) {
 }
 }  // namespace
 
-void World::list_timed(Object* object) {
-  object->listed_timed_ = true;
-  const auto at = static_cast<size_t>(
-      std::upper_bound(timed_.begin(), timed_.end(), object->id_,
-                       [](ObjectId id, const Timed& t) { return id < t.object->id_; }) -
-      timed_.begin());
-  timed_.insert(timed_.begin() + static_cast<std::ptrdiff_t>(at), {object, object->next_visit()});
-  renumber_timed(at);
-  // Joining before the object being visited keeps the timer phase on its place.
-  if (phase_ == Phase::Timers) {
-    if (at <= timed_cursor_) ++timed_cursor_;
-    // One created in this phase goes after every older one, and waits for the next step.
-    if (object->id_ < timed_first_new_) ++timed_end_;
-  }
-}
-
-void World::renumber_timed(size_t from) {
-  for (size_t i = from; i < timed_.size(); ++i) {
-    timed_[i].object->timed_index_ = static_cast<std::uint32_t>(i);
-  }
-}
-
-void World::prune_timed(std::uint64_t why) {
-  const auto first =
-      std::find_if(timed_.begin(), timed_.end(), [why](const Timed& t) { return t.due == why; });
-  if (first == timed_.end()) return;
-  const auto from = static_cast<size_t>(first - timed_.begin());
-  std::erase_if(timed_, [why](const Timed& t) {
-    if (t.due != why) return false;
-    t.object->listed_timed_ = false;
-    return true;
-  });
-  renumber_timed(from);
-}
-
-std::uint32_t World::timer_base(const Object& object, int timer) const {
-  const auto now = static_cast<std::uint32_t>(step_);
-  if (phase_ != Phase::Timers || ((object.armed_now_mask_ >> timer) & 1u) ||
-      object.id_ >= timed_first_new_) {
-    return now;
-  }
-  const bool reached = object.id_ < visit_id_ || (object.id_ == visit_id_ && timer <= visit_timer_);
-  return reached ? now : now - 1;
-}
-
 void World::list_tweening(Object* object) {
   object->listed_tweening_ = true;
   insert_in_order(tweening_, object);
@@ -260,7 +201,6 @@ void World::each_live_active(F&& f) {
   // Objects created during a phase join from the next phase on.
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + kFetchAhead < count) fetch_ahead(objects_[i + kFetchAhead], 2);
     Object* o = objects_[i];
     if (o->alive_ && o->active_) f(*o);
   }
@@ -292,8 +232,6 @@ void World::run_phase_tweens() {
   size_t kept = 0;
   const size_t count = tweening_.size();
   for (size_t i = 0; i < count; ++i) {
-    // Its first two lines and the running tweens.
-    if (i + kTweenFetchAhead < count) fetch_ahead(tweening_[i + kTweenFetchAhead], 5);
     Object* o = tweening_[i];
     if (o->alive_ && o->active_ && o->has_tweens()) o->advance_tweens(curves_);
     if (o->has_tweens()) {
@@ -307,26 +245,17 @@ void World::run_phase_tweens() {
 
 void World::run_phase_timers() {
   phase_ = Phase::Timers;
-  // Handlers may give timer work to objects not listed yet: one that comes later in creation
-  // order is visited in this phase, as it would be in a walk over every object; one created in
-  // this phase is not. Objects with nothing due are passed over without being read.
-  timed_first_new_ = next_id_;
-  timed_end_ = timed_.size();
-  visit_id_ = 0;
-  for (timed_cursor_ = 0; timed_cursor_ < timed_end_; ++timed_cursor_) {
-    if (timed_[timed_cursor_].due > step_) continue;
-    Object* o = timed_[timed_cursor_].object;
-    if (!o->alive_ || !o->active_) continue;
-    o->run_timers(*this);
-    if (o->alive_ && o->active_) o->advance_timeline();
-    retime(o);
-  }
-  timed_cursor_ = 0;
+  // A handler may give timer work to an object that comes later in creation order: it counts
+  // down when the walk reaches it, unless that is a timer just armed. One created in this phase
+  // waits for the next step.
+  each_live_active([this](Object& o) {
+    if (!o.has_timer_work()) return;
+    o.run_timers(*this);
+    if (o.alive_ && o.active_) o.advance_timeline();
+  });
   // Dead ones too: their memory stays until the end of the step.
   for (Object* o : armed_now_) o->armed_now_mask_ = 0;
   armed_now_.clear();
-  if (timed_to_prune_) prune_timed(Object::kNoTimerWork);
-  timed_to_prune_ = false;
 }
 
 void World::run_phase_taps() {
@@ -381,7 +310,6 @@ void World::reap() {
   for (auto* list : {&stepping_, &tappable_, &drawing_end_, &tweening_}) {
     std::erase_if(*list, dead);
   }
-  prune_timed(Object::kGone);
   std::erase_if(objects_, [this](Object* o) {
     if (o->alive_) return false;
     free_object(o);

@@ -191,21 +191,6 @@ class World {
   const std::vector<SpriteFont>& fonts() const { return fonts_; }
 
   // --- the step's lists, kept by objects as they gain work
-  void list_timed(Object* object);
-  // A listed object's timers or timeline changed: the step it is next visited in.
-  void retime(Object* object) {
-    const auto due = object->next_visit();
-    timed_[object->timed_index_].due = due;
-    if (due == Object::kNoTimerWork) timed_to_prune_ = true;
-  }
-  // What a timer's mark counts from: the step, or the one before while the timer phase has yet
-  // to reach the object (and the timer was not armed in this phase), as in a countdown.
-  std::uint32_t timer_base(const Object& object, int timer) const;
-  // The timer phase is at the object's timer k (kTimerCount: past all of them).
-  void visiting(const Object& object, int timer) {
-    visit_id_ = object.id_;
-    visit_timer_ = timer;
-  }
   void list_tweening(Object* object);
   // An object that armed a timer inside the timer phase: its mark goes when the phase ends.
   void list_armed_now(Object* object) { armed_now_.push_back(object); }
@@ -256,23 +241,9 @@ class World {
   std::vector<int> live_;
   std::vector<KindId> kinds_with_dead_;
   // The objects each phase has to visit, in creation order: those whose class has a per-step,
-  // tap or end-of-draw handler, those with armed timers or a timeline, those with tweens.
+  // tap or end-of-draw handler, those with tweens.
   std::vector<Object*> stepping_, tappable_, drawing_end_;
   std::vector<Object*> tweening_;
-  struct Timed {
-    Object* object;
-    std::uint64_t due;  // the step it is next visited in
-  };
-  std::vector<Timed> timed_;
-  void renumber_timed(size_t from);
-  // Drops the entries whose due is `why`, without reading their objects.
-  void prune_timed(std::uint64_t why);
-  bool timed_to_prune_ = false;  // some listed object has no timer work left
-  size_t timed_cursor_ = 0;      // the timer phase's place in timed_
-  size_t timed_end_ = 0;         // where the objects older than the phase end in timed_
-  ObjectId timed_first_new_ = 0;
-  ObjectId visit_id_ = 0;  // the object the timer phase is at
-  int visit_timer_ = 0;
   std::vector<Object*> armed_now_;
   ObjectId next_id_ = 1;
   bool any_dead_ = false;

@@ -8,9 +8,11 @@
 
 namespace platform {
 
-// Sound for a device that may only be opened later (a browser allows sound only after the
-// player's first touch). Until then it is silent, but remembers the loops that would be playing,
-// so the music the game started is there once the device is.
+// Sound for a device that comes later: the window opens it once its first frame is up, so that a
+// slow device never holds up the launch; a browser allows sound only after the player's first
+// touch. Until then a cue is not heard, then or later: it belongs to a moment that has passed,
+// as a cue asked for while the game is away does (the device drops those). A loop waits: the
+// ones still playing start on the device in the order they started, paused if the game is away.
 class DeferredAudio final : public Audio {
  public:
   // Hands over the device; the remembered loops start on it, paused if the game is away.

@@ -1,5 +1,5 @@
-// Sound that can only start after the player's first touch: silent until then, and the music the
-// game started is there once the device is.
+// Sound whose device comes later (after the window's first frame, after the page's first touch):
+// the cues asked for meanwhile are not heard then or later, the music the game started is.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,6 +60,21 @@ TEST(DeferredAudioTest, ADeviceArrivingWhileTheGameIsAwayStartsPausedAndOnlyOnce
   audio.attach(nullptr);
   EXPECT_EQ(first, (std::vector<std::string>{"pause", "loop bg"}));
   EXPECT_TRUE(second.empty());
+}
+
+// The window's launch: the menu's music starts, stops and starts again, and a button's cue sounds,
+// all before the first frame is up; the device gets one music and no cue.
+TEST(DeferredAudioTest, OnlyTheLoopsStillPlayingReachALateDeviceAndOnlyTheLastAwayState) {
+  std::vector<std::string> calls;
+  platform::DeferredAudio audio;
+  audio.play("menu", true);
+  audio.set_paused(true);
+  audio.stop("menu");
+  audio.play("click", false);
+  audio.play("menu", true);
+  audio.set_paused(false);
+  audio.attach(std::make_unique<RecordingAudio>(calls));
+  EXPECT_EQ(calls, (std::vector<std::string>{"resume", "loop menu"}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "app/busy_day.hpp"
 #include "app/window_setup.hpp"
-#include "busy_day.hpp"
 #include "platform/web/browser_page.hpp"
 
 namespace app {
@@ -31,7 +31,7 @@ nlohmann::ordered_json summary(std::vector<double> ms) {
 
 BrowserBench::BrowserBench(SDL_Window*, SDL_Renderer* renderer)
     : renderer_(renderer),
-      day_(std::make_unique<bench_support::BusyDay>()),
+      day_(std::make_unique<BusyDay>()),
       graphics_(renderer, day_->world().sprites(), graphics_paths(data_roots(), log_), log_) {}
 
 BrowserBench::~BrowserBench() = default;

@@ -8,11 +8,9 @@
 #include "app/paint/graphics.hpp"
 #include "platform/headless/headless.hpp"
 
-namespace bench_support {
-class BusyDay;
-}
-
 namespace app {
+
+class BusyDay;
 
 // `?bench=1`: the busy day-20 floor of the native benchmarks, one step and one picture per
 // animation frame, each timed; after a warm-up the figures go to the console and the page. The
@@ -28,7 +26,7 @@ class BrowserBench {
 
  private:
   SDL_Renderer* renderer_;
-  std::unique_ptr<bench_support::BusyDay> day_;
+  std::unique_ptr<BusyDay> day_;
   platform::headless::StreamLog log_{true};
   paint::Graphics graphics_;
   std::vector<double> step_ms_, submit_ms_, paint_ms_, frame_ms_;

@@ -11,18 +11,19 @@
 #include "platform/headless/headless.hpp"
 #include "restaurant/customers.hpp"
 
-namespace bench_support {
+namespace app {
 
-// Day 20 with all five tables seated and, as in real play, about one coin in the air: a chain of
-// six thrown from the next table in turn every few seconds.
+// The busy floor that the benchmarks and the browser's benchmark mode measure: day 20 with all
+// five tables seated and, as in real play, about one coin in the air: a chain of six thrown from
+// the next table in turn every few seconds.
 class BusyDay {
  public:
   BusyDay() {
-    app::SessionSettings settings;
+    SessionSettings settings;
     settings.data_dir = std::filesystem::temp_directory_path() / "trayrush-bench";
     settings.seed = 20;
     settings.day = 20;
-    session_ = std::make_unique<app::Session>(settings, &audio_, &device_, &log_);
+    session_ = std::make_unique<Session>(settings, &audio_, &device_, &log_);
     session_->boot();
     auto& world = session_->world();
     for (size_t t = 0; t < core::kTables; ++t) {
@@ -60,10 +61,10 @@ class BusyDay {
   platform::headless::SilentAudio audio_;
   platform::headless::QuietDevice device_;
   platform::headless::StreamLog log_{false};
-  std::unique_ptr<app::Session> session_;
+  std::unique_ptr<Session> session_;
   long count_ = 0;
   std::array<std::string, core::kTables> coin_kinds_;
   std::vector<engine::KindId> coin_kind_ids_;
 };
 
-}  // namespace bench_support
+}  // namespace app
