@@ -94,3 +94,23 @@ TEST(PlayedDay, ADayFromTheMenuReplaysWithItsOwnIds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program itself keeps the days a script plays, under --headless with --data-dir.
+TEST(PlayedDay, AScriptedHeadlessRunKeepsItsDays) {
+  testing_support::TempDir dir;
+  const auto script = std::filesystem::path(TRAYRUSH_FIXTURES) / "day20.script";
+  const auto run = run_program({TRAYRUSH_BINARY, "--headless", "--seed", "20", "--day", "20",
+                                "--data-dir", dir.path().string(), "--script", script.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto kept = testing_support::kept_replays(dir.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept[0].filename().string().find("-day20.trayrush-replay"), std::string::npos);
+  int status = -1;
+  const auto verdict = verdict_of(kept[0], &status);
+  EXPECT_EQ(status, 0) << verdict.dump();
+  EXPECT_EQ(verdict["completed"], true);
+}
+
+}  // namespace
