@@ -243,3 +243,22 @@ TEST(Verify, ADayPlayedOnAGivenSeedKeepsThatSeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The committed replays (the fuzzer's seeds, the days other tests and tools watch) are days of
+// this rules version: a change that moves them raises kRulesVersion and records them again.
+TEST(Verify, TheCommittedReplaysStillVerify) {
+  const auto folder = std::filesystem::path(TRAYRUSH_FIXTURES) / "replays";
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ++seen;
+    const auto v = replay::verify_replay_file(entry.path());
+    EXPECT_TRUE(v.valid()) << entry.path() << ": " << v.reason
+                           << " (record it again: trayrush --headless --data-dir DIR plays it "
+                              "into DIR/replays/)";
+  }
+  EXPECT_EQ(seen, 2);
+}
+
+}  // namespace
