@@ -9,7 +9,11 @@
 namespace replay {
 
 Recorder::Recorder(engine::World& world, DayDone done, SeedSource seeds)
-    : world_(world), done_(std::move(done)), seeds_(std::move(seeds)) {
+    : world_(world),
+      done_(std::move(done)),
+      seeds_(std::move(seeds)),
+      won_kind_(world.kind("level_completed")),
+      lost_kind_(world.kind("level_failed")) {
   world_.add_watcher(this);
 }
 
@@ -51,6 +55,7 @@ void Recorder::stepped(engine::World& world) {
   }
   if (world.back_taken()) day_->inputs.push_back({Input::Type::Back, 0, 0, 0});
   add_step();
+  if (!world.exists(won_kind_) && !world.exists(lost_kind_)) return;
   const auto result = restaurant::day_result(world);
   if (!result) return;
   day_->points = result->points;

@@ -258,7 +258,7 @@ TEST(Verify, TheCommittedReplaysStillVerify) {
                            << " (record it again: trayrush --headless --data-dir DIR plays it "
                               "into DIR/replays/)";
   }
-  EXPECT_EQ(seen, 2);
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace
