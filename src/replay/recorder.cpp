@@ -28,7 +28,8 @@ void Recorder::entering(engine::World& world, int scene) {
   if (!core::is_day(nivel)) return;
   std::string ticket;
   if (seeds_) {
-    if (const auto given = seeds_(static_cast<int>(nivel))) {
+    const auto given = seeds_(static_cast<int>(nivel));
+    if (given && given->seed != DaySeed{}) {
       world.random().set_state(given->seed);
       ticket = given->ticket;
     }

@@ -242,6 +242,19 @@ TEST(Verify, ADayPlayedOnAGivenSeedKeepsThatSeed) {
   EXPECT_TRUE(replay::verify_replay(played.text).valid());
 }
 
+TEST(Verify, AnAllZeroSeedIsNotTaken) {
+  GameWorld game(10);
+  game.adjust_settings([](app::SessionSettings& s) {
+    s.day_seeds = [](int) { return std::optional<replay::TicketSeed>({{}, "zero"}); };
+  });
+  game.start_day(2);
+  const PlayedDay played = testing_support::play_until_result(game, true);
+  ASSERT_FALSE(played.file.empty());
+  EXPECT_NE(played.replay.seed, replay::DaySeed{});
+  EXPECT_EQ(played.replay.ticket, "");
+  EXPECT_TRUE(replay::verify_replay(played.text).valid());
+}
+
 }  // namespace
 
 namespace {
