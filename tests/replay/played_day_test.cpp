@@ -38,6 +38,10 @@ struct DayCase {
   const char* name;
 };
 
+void PrintTo(const DayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class PlayedDayTest : public ::testing::TestWithParam<DayCase> {};
 
 TEST_P(PlayedDayTest, VerifiesAndWatchesAsItWasPlayed) {
