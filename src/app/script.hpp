@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -10,26 +9,16 @@
 #include <variant>
 
 #include "engine/world.hpp"
+#include "replay/script_line.hpp"
 
 namespace app {
 
-struct Command {
-  enum class Type { Step, Tap, Back, Dump, Shot, Quit };
-  Type type = Type::Step;
-  // As wide on every build: a browser's long is 32 bits.
-  std::int64_t steps = 1;
-  double x = 0, y = 0;
-  std::string file;
-};
-
-// Far longer than any command; a longer line is not a script (or is /dev/zero).
-inline constexpr size_t kLongestScriptLine = 4096;
-// What is said of a line longer than that.
-std::string too_long_line(int number);
-
-// One script line: a command, nothing (blank or comment), or what is wrong with it.
-using ParsedLine = std::variant<std::monostate, Command, std::string>;
-ParsedLine parse_script_line(const std::string& line);
+// The script's lines are read as a replay's are.
+using replay::Command;
+using replay::kLongestScriptLine;
+using replay::parse_script_line;
+using replay::ParsedLine;
+using replay::too_long_line;
 
 // Drives a world from script commands and prints every dump on its own line.
 class ScriptRunner {
@@ -40,6 +29,10 @@ class ScriptRunner {
   ScriptRunner(engine::World& world, std::ostream& out, std::ostream& err, Shooter shooter);
   // Called after every step, for a front end that has a window to keep alive.
   void on_step(std::function<void()> hook) { after_step_ = std::move(hook); }
+  // What a step line runs, one step at a time, in place of the world's own step.
+  void set_stepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
+  // Taps and the back key are refused with this message (the input is not the script's).
+  void refuse_input(std::string why) { input_refused_ = std::move(why); }
 
   // A file is checked whole before anything runs; standard input line by line as it comes.
   // Returns the exit status: 0, or 2 for a malformed line or a failed command.
@@ -54,6 +47,8 @@ class ScriptRunner {
   std::ostream& err_;
   Shooter shooter_;
   std::function<void()> after_step_;
+  std::function<void()> stepper_;
+  std::string input_refused_;
 };
 
 }  // namespace app

@@ -6,6 +6,8 @@
 
 #include "audio/sounds.hpp"
 #include "core/globals.hpp"
+#include "platform/replace_file.hpp"
+#include "replay/replay_text.hpp"
 
 #if !defined(__linux__) || defined(__ANDROID__)
 #include <SDL_filesystem.h>
@@ -17,7 +19,7 @@ namespace app {
 Session::Session(const SessionSettings& settings, platform::Audio* audio, platform::Device* device,
                  platform::Log* log)
     : settings_(settings),
-      data_(make_game_data()),
+      data_(game::make_game_data()),
       services_(settings.data_dir
                     ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
                     : std::nullopt,
@@ -26,6 +28,7 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   if (settings.data_dir) {
     storage_.emplace(*settings.data_dir, log);
     saved_storage_.emplace(*storage_, settings.after_save, settings.pending);
+    shelf_.emplace(*settings.data_dir / "replays", log);
   }
   engine::WorldSetup setup;
   setup.kinds = &data_.kinds;
@@ -36,7 +39,23 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   setup.sound_lengths = audio::sound_lengths_in_steps();
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
-  install(*world_);
+  game::install(*world_);
+  recorder_ = std::make_unique<replay::Recorder>(
+      *world_,
+      [this](const replay::Replay& day) {
+        // Kept like a save: the browser copies its files on once one has reached its file, after
+        // reading back what the browser holds, so the file is written again on what it read.
+        if (const auto file = shelf_ ? shelf_->keep(day) : std::nullopt) {
+          if (settings_.pending) {
+            settings_.pending->add([file = *file, text = replay::write_replay(day)] {
+              platform::replace_file(file, text);
+            });
+          }
+          if (settings_.after_save) settings_.after_save();
+        }
+        if (settings_.day_played) settings_.day_played(day);
+      },
+      settings.day_seeds);
 }
 
 void Session::boot() {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "app/game_data.hpp"
 #include "engine/world.hpp"
+#include "game/game_data.hpp"
 #include "platform/ini_storage.hpp"
 #include "platform/local_services.hpp"
 #include "platform/platform.hpp"
 #include "platform/write_through.hpp"
+#include "replay/recorder.hpp"
+#include "replay/shelf.hpp"
 
 namespace app {
 
@@ -22,6 +25,10 @@ struct SessionSettings {
   platform::SavedHook after_save;
   // Where every save is left to be made again (the browser's, on the files read back).
   platform::PendingSaves* pending = nullptr;
+  // Where each day's seed comes from when not from the game's own chance (a server's ticket).
+  replay::SeedSource day_seeds;
+  // Each finished day's replay, once kept (the online services post it).
+  std::function<void(const replay::Replay&)> day_played;
 };
 
 // One run of the game: its data, its saved file and services, and the world, on the audio,
@@ -34,16 +41,23 @@ class Session {
   // Runs the boot scene's start-up; with a day given, opens the floor on it at once.
   void boot();
   engine::World& world() { return *world_; }
-  const GameData& data() const { return data_; }
+  const game::GameData& data() const { return data_; }
+  // The game paused itself between two steps (a lost window focus): the day's replay needs it.
+  void paused_itself() { recorder_->paused_between_steps(); }
+  // The kept replays, when there is a data folder.
+  const std::optional<replay::Shelf>& shelf() const { return shelf_; }
 
  private:
   SessionSettings settings_;
-  GameData data_;
+  game::GameData data_;
   std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
+  std::optional<replay::Shelf> shelf_;
   std::unique_ptr<engine::World> world_;
+  // Watches the world, so it goes first.
+  std::unique_ptr<replay::Recorder> recorder_;
 };
 
 // Where the saved game lives unless --data-dir says otherwise: below XDG_DATA_HOME or HOME, as

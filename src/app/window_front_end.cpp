@@ -54,7 +54,8 @@ class GameWindow {
         open_sound_(std::move(open_sound)),
         graphics_(graphics),
         frame_wait_(renderer),
-        ready_(world_) {}
+        ready_(world_),
+        absence_([&session] { session.paused_itself(); }) {}
 
   // Plays until the player closes the window or the game quits.
   void run() {

@@ -1,10 +1,10 @@
-#include "app/game_data.hpp"
+#include "game/game_data.hpp"
 
-#include "app/scenes.hpp"
 #include "audio/kinds.hpp"
 #include "core/globals.hpp"
 #include "core/kinds.hpp"
 #include "core/sprites.hpp"
+#include "game/scenes.hpp"
 #include "restaurant/dressing.hpp"
 #include "restaurant/kinds.hpp"
 #include "screens/kinds.hpp"
@@ -12,7 +12,7 @@
 #include "shop/kinds.hpp"
 #include "shop/locked_cards.hpp"
 
-namespace app {
+namespace game {
 
 void register_kinds(engine::KindRegistry& kinds) {
   core::register_kinds(kinds);
@@ -30,11 +30,20 @@ GameData make_game_data() {
   return data;
 }
 
-void install(engine::World& world) {
+const GameData& shared_game_data() {
+  static const GameData data = make_game_data();
+  return data;
+}
+
+void install_record(engine::World& world) {
   world.set_record(std::make_unique<core::Globals>());
+}
+
+void install(engine::World& world) {
+  install_record(world);
   restaurant::add_floor_dressers(world);
   shop::add_locked_cards(world);
   screens::add_tap_hints(world);
 }
 
-}  // namespace app
+}  // namespace game
