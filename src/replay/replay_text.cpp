@@ -16,7 +16,6 @@ constexpr std::string_view kMagic = "trayrush-replay";
 constexpr int kLastDay = 20;
 // Ids a floor can start from: far past any run's, far below where a double loses whole numbers.
 constexpr std::uint64_t kHighestFirstObject = std::uint64_t{1} << 48;
-constexpr size_t kLongestQuote = 32;
 
 // The shortest text that reads back as the same number.
 std::string number_text(double value) {
@@ -26,11 +25,6 @@ std::string number_text(double value) {
     if (std::strtod(text, nullptr) == value) break;
   }
   return text;
-}
-
-std::string quoted(std::string_view word) {
-  if (word.size() <= kLongestQuote) return "'" + std::string(word) + "'";
-  return "'" + std::string(word.substr(0, kLongestQuote)) + "...'";
 }
 
 bool is_space(char c) {

@@ -11,18 +11,6 @@
 namespace replay {
 
 namespace {
-// A bad word is quoted only this far, so a huge line gives a short message.
-constexpr size_t kLongestQuote = 32;
-
-// Built by appending: gcc 12's optimiser takes "'" + std::string for an overlapping copy.
-std::string quoted(std::string_view word) {
-  std::string out = "'";
-  out += word.substr(0, kLongestQuote);
-  if (word.size() > kLongestQuote) out += "...";
-  out += '\'';
-  return out;
-}
-
 // The words of a line, split at white space as a stream would: the first few, and how many.
 struct Words {
   static constexpr size_t kKept = 4;  // more than any command takes
@@ -47,7 +35,18 @@ Words words_of(std::string_view line) {
   }
 }
 
+// A bad word is quoted only this far, so a huge line gives a short message.
+constexpr size_t kLongestQuote = 32;
 }  // namespace
+
+// Built by appending: gcc 12's optimiser takes "'" + std::string for an overlapping copy.
+std::string quoted(std::string_view word) {
+  std::string out = "'";
+  out += word.substr(0, kLongestQuote);
+  if (word.size() > kLongestQuote) out += "...";
+  out += '\'';
+  return out;
+}
 
 // strtod, because not every standard library has from_chars for double; the program never
 // leaves the "C" locale, so the decimal point is always '.'.

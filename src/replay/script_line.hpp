@@ -31,6 +31,9 @@ ParsedLine parse_script_line(std::string_view line);
 // A number as a script writes it: plain decimal notation only ("-1.5", ".5", "2e3"), finite, no
 // leading plus, no hexadecimal.
 std::optional<double> parse_number(std::string_view word);
+// A word as a message quotes it: cut short past a few dozen characters, so a huge line gives a
+// short message.
+std::string quoted(std::string_view word);
 // A whole number of zero or more, in decimal.
 std::optional<std::int64_t> parse_count(std::string_view word);
 

@@ -18,6 +18,9 @@ class StoppedCopy {
     if (::pipe(ready) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+      // A group of its own: where the test's group has no parent in its session (CI, a detached
+      // run), a stopped member there is woken with SIGHUP and SIGCONT when any other one exits.
+      ::setpgid(0, 0);
       const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
       if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
       const char byte = 1;
