@@ -108,8 +108,7 @@ TEST(GoldenRules, TheDumpsMoveOnlyWithANewRulesVersion) {
   const std::string digest = output_of("sha256sum < " + all.string() + " | cut -d' ' -f1");
   const std::string recorded = ledger_digest(replay::kRulesVersion);
   EXPECT_EQ(recorded + "\n", digest)
-      << "the golden dumps are not the ones recorded under rules version "
-      << replay::kRulesVersion
+      << "the golden dumps are not the ones recorded under rules version " << replay::kRulesVersion
       << ": when a played day's result may move, raise kRulesVersion (src/replay/rules.hpp) and "
          "run script/golden, which records the new version beside the new dumps";
   EXPECT_EQ(ledger_digest(replay::kRulesVersion + 1), "") << "the ledger is ahead of the game";
