@@ -75,7 +75,7 @@ def replay_btn(d, frame, ctx):
 
 
 def replay_bar(d, frame, ctx):
-    d.rect(0, 0, 854, 80, 0, fill="#2a1a16", fop=0.62)
+    d.rect(0, 0, 854, 80, 0, fill="#2a1a16", fop=0.8)
     d.rect(0, 78, 854, 2, 0, fill="#ffffff", fop=0.25)
 
 

@@ -21,11 +21,14 @@ bool Watching::over() {
 }
 
 void Watching::advance(int due) {
+  since_tap_ += due;
   if (paused_) return;
-  for (int i = 0; i < due * speed_ && !over(); ++i) step();
+  for (int i = 0; i < due * speed_ && !over(); ++i) showing_.player().step();
 }
 
 void Watching::step() {
+  // A script's step stands for a frame of its own.
+  ++since_tap_;
   if (over()) return;
   showing_.player().step();
   // Nobody reads a watched day's automation events in real time: a script's dump takes them.
@@ -37,7 +40,10 @@ void Watching::hold() {
 }
 
 WatchRequest Watching::tap(double x, double y) {
-  const auto control = bar_control_at(x, y, with_share_);
+  const bool shown = bar_shown();
+  since_tap_ = 0;
+  // While the bar is away a tap only brings it back.
+  const auto control = shown ? bar_control_at(x, y, with_share_) : std::nullopt;
   if (!control) return WatchRequest::None;
   note_.clear();
   switch (*control) {
@@ -77,7 +83,7 @@ BarState Watching::bar_state() {
 
 engine::DrawList Watching::draw() {
   engine::DrawList list = world().draw();
-  draw_bar(bar_state(), pictures_, list);
+  if (bar_shown()) draw_bar(bar_state(), pictures_, list);
   return list;
 }
 

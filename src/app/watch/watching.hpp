@@ -20,6 +20,9 @@ class Watching {
  public:
   // After its last input the day runs on this long, so that its result is seen coming in.
   static constexpr long kShownAfterEnd = 180;
+  // The bar covers the floor's top band, where the customers' orders show: it goes after this
+  // many frames without a tap (not while paused), and a tap anywhere brings it back.
+  static constexpr long kBarShownFrames = 240;
 
   Watching(replay::Replay replay, platform::Audio* audio, platform::Device* device,
            platform::Log* log, bool with_share);
@@ -31,6 +34,7 @@ class Watching {
   WatchRequest tap(double x, double y);
 
   bool paused() const { return paused_; }
+  bool bar_shown() const { return paused_ || since_tap_ < kBarShownFrames; }
   // The watcher went away (the window lost its focus): the day waits, paused, for the bar.
   void hold();
   int speed() const { return speed_; }
@@ -52,6 +56,7 @@ class Watching {
   bool with_share_;
   bool paused_ = false;
   int speed_ = 1;
+  long since_tap_ = 0;  // frames
   std::string note_;
 };
 

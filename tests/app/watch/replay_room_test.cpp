@@ -2,6 +2,7 @@
 // take their taps before the game, which goes on exactly as if they were not there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -143,6 +144,33 @@ TEST_F(RoomOverTheMenu, TheBarPausesAndRunsTheDayAtOneTwoOrFourStepsAFrame) {
   const auto before = at();
   room->advance_watching(10);
   EXPECT_EQ(at(), before);
+}
+
+TEST_F(RoomOverTheMenu, TheBarGoesAfterAWhileWithoutATapAndTheNextTapOnlyBringsItBack) {
+  room->tap(kButtonX, kButtonY);
+  room->tap(427, 160);
+  auto* watching = room->watching();
+  ASSERT_TRUE(watching);
+  const auto bar_drawn = [&] {
+    const auto list = room->draw();
+    return std::any_of(list.top.begin(), list.top.end(), [&](const engine::SpriteDraw& d) {
+      return d.sprite == watching->pictures().strip;
+    });
+  };
+  EXPECT_TRUE(bar_drawn());
+  room->advance_watching(app::watch::Watching::kBarShownFrames - 1);
+  EXPECT_TRUE(bar_drawn());
+  room->advance_watching(1);
+  EXPECT_FALSE(bar_drawn());
+  // The pause button's place: the first tap shows the bar, the second pauses.
+  room->tap(148, 40);
+  EXPECT_TRUE(bar_drawn());
+  EXPECT_FALSE(watching->paused());
+  room->tap(148, 40);
+  EXPECT_TRUE(watching->paused());
+  // Paused, the bar stays.
+  room->advance_watching(app::watch::Watching::kBarShownFrames * 2);
+  EXPECT_TRUE(bar_drawn());
 }
 
 TEST_F(RoomOverTheMenu, TheWatchedDayPlaysOutToItsResultAndThenStands) {

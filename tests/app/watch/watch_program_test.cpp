@@ -62,9 +62,9 @@ SDL_Color pixel(const fs::path& png, int x, int y) {
 
 TEST_F(WatchProgram, AWindowedScriptWatchesTheDayWithTheBarOverTheFloor) {
   const fs::path shot = data.path() / "watching.png";
-  const ProgramRun run =
-      watch({"--replay", file.string(), "--script", "-"},
-            "step 600\nshot " + shot.string() + "\ntap 148 40\nstep 10\ndump\nquit\n");
+  const ProgramRun run = watch({"--replay", file.string(), "--script", "-"},
+                               "step 600\ntap 427 300\nstep 1\nshot " + shot.string() +
+                                   "\ntap 148 40\nstep 9\ndump\nquit\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto dump = nlohmann::json::parse(run.out);
   EXPECT_EQ(dump["scene"], "room_game");
