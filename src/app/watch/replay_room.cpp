@@ -49,7 +49,7 @@ void ReplayRoom::tap(double x, double y) {
     if (tapped.what == KeptList::Tapped::What::Close) {
       list_.reset();
     } else if (tapped.what == KeptList::Tapped::What::Watch) {
-      watch(tapped.index);
+      watch_kept(tapped.index);
     }
     return;
   }
@@ -91,7 +91,12 @@ void ReplayRoom::open_list() {
   list_note_.clear();
 }
 
-void ReplayRoom::watch(std::size_t index) {
+void ReplayRoom::watch(replay::Replay replay) {
+  watching_ = std::make_unique<Watching>(std::move(replay), &silence_, platform_.device,
+                                         platform_.log, platform_.can_share);
+}
+
+void ReplayRoom::watch_kept(std::size_t index) {
   const auto& kept = list_->days().at(index);
   auto loaded = replay::load_replay_file(kept.file);
   if (!loaded.replay) {
@@ -99,8 +104,7 @@ void ReplayRoom::watch(std::size_t index) {
     if (platform_.log) platform_.log->line("replay " + kept.file.string() + ": " + loaded.reason);
     return;
   }
-  watching_ = std::make_unique<Watching>(std::move(*loaded.replay), &silence_, platform_.device,
-                                         platform_.log, platform_.can_share);
+  watch(std::move(*loaded.replay));
 }
 
 void ReplayRoom::leave_watching() {

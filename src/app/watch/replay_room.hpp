@@ -58,12 +58,15 @@ class ReplayRoom {
   // What the button, the list and the bar are drawn with.
   std::vector<paint::WantedPicture> pictures() const;
 
-  // The replay watched now, as a share would send it; called with its text.
+  // Watches a replay given from elsewhere (a shared link); back returns to the game.
+  void watch(replay::Replay replay);
+
+  // The replay watched now, as a share would send it.
   void on_share(std::function<void(const replay::Replay&)> share) { share_ = std::move(share); }
 
  private:
   void open_list();
-  void watch(std::size_t index);
+  void watch_kept(std::size_t index);
   void leave_watching();
 
   engine::World* game_ = nullptr;
