@@ -1,6 +1,7 @@
 // Days the game played and kept, verified and watched again by the program itself.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "replay/played_day.hpp"
@@ -36,6 +37,10 @@ struct DayCase {
   bool won;   // what the bot's day comes to
   const char* name;
 };
+
+void PrintTo(const DayCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PlayedDayTest : public ::testing::TestWithParam<DayCase> {};
 
@@ -111,6 +116,28 @@ TEST(PlayedDay, AScriptedHeadlessRunKeepsItsDays) {
   const auto verdict = verdict_of(kept[0], &status);
   EXPECT_EQ(status, 0) << verdict.dump();
   EXPECT_EQ(verdict["completed"], true);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game from a fresh saved file, every day reached through the scenes before it (the
+// day before, the new-recipe screen, a day failed and played again): each kept day replays alone.
+TEST(PlayedDay, EveryDayOfAWholeGameVerifiesAlone) {
+  GameWorld game(2024);
+  game.boot();
+  testing_support::Autoplay bot(game.world());
+  ASSERT_TRUE(bot.play_to_the_end(400000));
+  const auto kept = testing_support::kept_replays(game.data_dir());
+  ASSERT_EQ(static_cast<int>(kept.size()), bot.days_won() + bot.days_lost());
+  std::set<int> days;
+  for (const auto& file : kept) {
+    const auto v = replay::verify_replay_file(file);
+    EXPECT_TRUE(v.valid()) << file << ": " << v.reason;
+    days.insert(v.day);
+  }
+  EXPECT_EQ(days.size(), 20u);
 }
 
 }  // namespace

@@ -242,4 +242,36 @@ TEST(Verify, ADayPlayedOnAGivenSeedKeepsThatSeed) {
   EXPECT_TRUE(replay::verify_replay(played.text).valid());
 }
 
+TEST(Verify, AnAllZeroSeedIsNotTaken) {
+  GameWorld game(10);
+  game.adjust_settings([](app::SessionSettings& s) {
+    s.day_seeds = [](int) { return std::optional<replay::TicketSeed>({{}, "zero"}); };
+  });
+  game.start_day(2);
+  const PlayedDay played = testing_support::play_until_result(game, true);
+  ASSERT_FALSE(played.file.empty());
+  EXPECT_NE(played.replay.seed, replay::DaySeed{});
+  EXPECT_EQ(played.replay.ticket, "");
+  EXPECT_TRUE(replay::verify_replay(played.text).valid());
+}
+
+}  // namespace
+
+namespace {
+
+// The committed replays (the fuzzer's seeds, the days other tests and tools watch) are days of
+// this rules version: a change that moves them raises kRulesVersion and records them again.
+TEST(Verify, TheCommittedReplaysStillVerify) {
+  const auto folder = std::filesystem::path(TRAYRUSH_FIXTURES) / "replays";
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ++seen;
+    const auto v = replay::verify_replay_file(entry.path());
+    EXPECT_TRUE(v.valid()) << entry.path() << ": " << v.reason
+                           << " (record it again: trayrush --headless --data-dir DIR plays it "
+                              "into DIR/replays/)";
+  }
+  EXPECT_GT(seen, 0);
+}
+
 }  // namespace
