@@ -10,6 +10,7 @@
 #include "app/watch/replay_room.hpp"
 #include "core/scene_flow.hpp"
 #include "replay/script_line.hpp"
+#include "replay/showing.hpp"
 #include "restaurant/layout.hpp"
 #include "support/game_world.hpp"
 
@@ -171,6 +172,26 @@ TEST_F(RoomOverTheMenu, TheBarGoesAfterAWhileWithoutATapAndTheNextTapOnlyBringsI
   // Paused, the bar stays.
   room->advance_watching(app::watch::Watching::kBarShownFrames * 2);
   EXPECT_TRUE(bar_drawn());
+}
+
+// The bar is the watcher's: whatever is tapped on it, the day under it is the replay's own.
+TEST_F(RoomOverTheMenu, TheBarsTapsLeaveTheWatchedDayAsTheReplayPlaysIt) {
+  room->tap(kButtonX, kButtonY);
+  const auto kept = room->list()->days()[0].file;
+  room->tap(427, 160);
+  ASSERT_TRUE(room->watching());
+  platform::headless::SilentAudio audio;
+  replay::Showing alone(*replay::load_replay_file(kept).replay, &audio, nullptr, nullptr);
+  const double taps[][2] = {{148, 40}, {396, 40},  {148, 40}, {316, 40}, {496, 40},
+                            {600, 40}, {427, 300}, {44, 176}, {700, 70}, {836, 26}};
+  for (const auto& tap : taps) {
+    room->tap(tap[0], tap[1]);
+    for (int i = 0; i < 200; ++i) {
+      room->step();
+      alone.player().step();
+    }
+    ASSERT_EQ(dump_of(room->world()), dump_of(alone.world())) << "after a tap at " << tap[0];
+  }
 }
 
 TEST_F(RoomOverTheMenu, TheWatchedDayPlaysOutToItsResultAndThenStands) {
