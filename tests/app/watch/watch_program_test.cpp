@@ -98,6 +98,14 @@ TEST_F(WatchProgram, AFileThatIsNoReplayIsRefusedWithItsReason) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(other.string()), std::string::npos) << run.err;
   }
+  // Another rules version would show another day than the one played.
+  std::string text = testing_support::read_file(file);
+  text.replace(text.find("\nrules 1\n"), 8, "\nrules 99");
+  const fs::path later = data.path() / "later.trayrush-replay";
+  testing_support::write_file(later, text);
+  const ProgramRun refused = watch({later.string(), "--script", "-"}, "quit\n");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("rules version 99"), std::string::npos) << refused.err;
   const ProgramRun both = watch({"--replay", file.string(), file.string()}, "");
   EXPECT_EQ(both.status, 2);
 }
