@@ -51,6 +51,7 @@ std::vector<KeptList::Control> KeptList::controls() const {
 }
 
 KeptList::Tapped KeptList::tap(double x, double y) {
+  note_.clear();
   for (const auto& control : controls()) {
     if (!control.area.contains(x, y)) continue;
     switch (control.what) {
@@ -122,9 +123,11 @@ void KeptList::draw(engine::DrawList& out) const {
       }
     }
   }
-  if (pages() > 1) {
+  if (!note_.empty()) {
+    out.overlay_labels.push_back({note_, kBoardX, 418, 18, 0xC62828});
+  } else if (pages() > 1) {
     out.overlay_labels.push_back(
-        {std::to_string(page_ + 1) + " / " + std::to_string(pages()), kBoardX, 428, 20, kInk});
+        {std::to_string(page_ + 1) + " / " + std::to_string(pages()), kBoardX, 418, 20, kInk});
   }
 }
 

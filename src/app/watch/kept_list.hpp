@@ -30,6 +30,9 @@ class KeptList {
   const std::vector<replay::KeptReplay>& days() const { return days_; }
   std::size_t page() const { return page_; }
   std::size_t pages() const;
+  // A word under the rows (why a day cannot be shown), until the next tap.
+  void set_note(std::string note) { note_ = std::move(note); }
+  const std::string& note() const { return note_; }
 
   // Where each control takes its taps: the close button, the page arrows where there is a page
   // to go to, and this page's rows.
@@ -48,6 +51,7 @@ class KeptList {
   std::vector<replay::KeptReplay> days_;
   engine::SpriteId board_, row_, button_;
   std::size_t page_ = 0;
+  std::string note_;
 };
 
 }  // namespace app::watch

@@ -88,7 +88,6 @@ bool ReplayRoom::quit_requested() const {
 
 void ReplayRoom::open_list() {
   list_.emplace(shelf_->list(), *sprites_);
-  list_note_.clear();
 }
 
 void ReplayRoom::watch(replay::Replay replay) {
@@ -102,6 +101,9 @@ void ReplayRoom::watch_kept(std::size_t index) {
   if (!loaded.replay) {
     // A kept file damaged since: the list stays, and says why.
     if (platform_.log) platform_.log->line("replay " + kept.file.string() + ": " + loaded.reason);
+    // The log has the file's name; the board has room for the reason only.
+    list_->set_note(loaded.status == 2 ? "This day's file cannot be read"
+                                       : "This day cannot be shown: " + loaded.reason);
     return;
   }
   watch(std::move(*loaded.replay));

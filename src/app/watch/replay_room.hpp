@@ -79,7 +79,6 @@ class ReplayRoom {
   platform::headless::SilentAudio silence_;
   std::optional<KeptList> list_;
   std::unique_ptr<Watching> watching_;
-  std::string list_note_;
   bool alone_ = false;
   bool quit_ = false;
   std::function<void(const replay::Replay&)> share_;

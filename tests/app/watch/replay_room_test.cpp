@@ -13,6 +13,7 @@
 #include "replay/showing.hpp"
 #include "restaurant/layout.hpp"
 #include "support/game_world.hpp"
+#include "support/text_files.hpp"
 
 namespace {
 
@@ -122,6 +123,24 @@ TEST_F(RoomOverTheMenu, ARowPlaysItsDayWhileTheMenuWaitsAndBackGoesToTheListThen
   room->step();
   EXPECT_EQ(game->world().steps(), menu_steps + 1);
   EXPECT_FALSE(room->quit_requested());
+}
+
+// A kept file that went bad after the list was opened (another copy of the game pruned it, a
+// disk error): the list stays, and nothing else happens.
+TEST_F(RoomOverTheMenu, ARowWhoseFileIsGoneLeavesTheListAsItWas) {
+  room->tap(kButtonX, kButtonY);
+  ASSERT_TRUE(room->list());
+  const auto file = room->list()->days()[0].file;
+  testing_support::write_file(file, "trayrush-replay 1\ngarbage\n");
+  room->tap(427, 160);
+  EXPECT_FALSE(room->watching());
+  ASSERT_TRUE(room->list());
+  EXPECT_NE(room->list()->note().find("cannot be shown"), std::string::npos);
+  std::filesystem::remove(file);
+  room->tap(427, 160);
+  EXPECT_FALSE(room->watching());
+  ASSERT_TRUE(room->list());
+  EXPECT_EQ(room->list()->note(), "This day's file cannot be read");
 }
 
 TEST_F(RoomOverTheMenu, TheBarPausesAndRunsTheDayAtOneTwoOrFourStepsAFrame) {
