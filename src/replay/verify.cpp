@@ -79,6 +79,8 @@ Verdict rerun(const Replay& replay, Verdict verdict) {
 }
 
 Verdict verify(const Replay& replay, Verdict verdict) {
+  verdict.seed = replay.seed;
+  verdict.ticket = replay.ticket;
   verdict.day = replay.day;
   verdict.points = replay.points;
   verdict.completed = replay.completed;

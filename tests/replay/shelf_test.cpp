@@ -96,6 +96,20 @@ TEST(Shelf, AFolderThatCannotBeWrittenLosesTheReplayWithOneLine) {
   EXPECT_NE(log.lines[0].find("replay of day 1 not kept"), std::string::npos) << log.lines[0];
 }
 
+// The browser keeps its files only once they are copied on: a kept replay asks for that as a
+// save does, even after a failed day, which saves nothing else.
+TEST(Shelf, AKeptReplayIsCopiedOnLikeASave) {
+  testing_support::GameWorld game(3);
+  int copies = 0;
+  game.adjust_settings(
+      [&copies](app::SessionSettings& s) { s.after_save = [&copies] { ++copies; }; });
+  game.start_day(4);
+  const int before = copies;
+  const auto played = testing_support::play_until_result(game, true);
+  ASSERT_FALSE(played.file.empty());
+  EXPECT_EQ(copies, before + 1);
+}
+
 // The disk fills up as the day ends: the day's progress is saved, the replay is lost with one
 // line in the log, and the game plays on into the next day.
 TEST(Shelf, AFullDiskLosesTheReplayButNeverTheSavedGame) {

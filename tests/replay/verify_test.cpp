@@ -239,7 +239,10 @@ TEST(Verify, ADayPlayedOnAGivenSeedKeepsThatSeed) {
   EXPECT_EQ(asked.front(), 2);
   EXPECT_EQ(played.replay.seed, seed);
   EXPECT_EQ(played.replay.ticket, "ticket-1");
-  EXPECT_TRUE(replay::verify_replay(played.text).valid());
+  const auto v = replay::verify_replay(played.text);
+  EXPECT_TRUE(v.valid()) << v.reason;
+  EXPECT_EQ(v.seed, seed);
+  EXPECT_EQ(v.ticket, "ticket-1");
 }
 
 TEST(Verify, AnAllZeroSeedIsNotTaken) {
