@@ -12,6 +12,8 @@ set(TRAYRUSH_SCREENSHOT_URL "${TRAYRUSH_STORE_LINK}/screenshots/floor.png" CACHE
 set(TRAYRUSH_RELEASE_DATE "2026-12-24")
 set(TRAYRUSH_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(TRAYRUSH_INSTALLED_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/trayrush")
+# The kept and shared days: the desktop opens a replay file with the game, which watches it.
+set(TRAYRUSH_REPLAY_MIME "application/x-trayrush-replay")
 
 set(dist "${CMAKE_SOURCE_DIR}/dist")
 set(out "${CMAKE_BINARY_DIR}/dist")
@@ -20,6 +22,7 @@ set(icon_svg "${CMAKE_SOURCE_DIR}/assets/icon/trayrush.svg")
 configure_file("${dist}/trayrush.desktop.in" "${out}/${TRAYRUSH_APP_ID}.desktop" @ONLY)
 configure_file("${dist}/trayrush.metainfo.xml.in" "${out}/${TRAYRUSH_APP_ID}.metainfo.xml" @ONLY)
 configure_file("${dist}/trayrush.6.in" "${out}/trayrush.6" @ONLY)
+configure_file("${dist}/trayrush-replay.xml.in" "${out}/${TRAYRUSH_APP_ID}.xml" @ONLY)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
@@ -67,6 +70,7 @@ install(DIRECTORY "${CMAKE_BINARY_DIR}/sounds/" DESTINATION "${TRAYRUSH_DATA_SUB
 install(FILES "${shot}" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/screenshots")
 install(FILES "${out}/${TRAYRUSH_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${out}/${TRAYRUSH_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${out}/${TRAYRUSH_APP_ID}.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 install(FILES "${icon_svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
   RENAME "${TRAYRUSH_APP_ID}.svg")
 install(FILES "${out}/trayrush.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")

@@ -38,6 +38,82 @@
   };
   window.trayrush = api;
 
+  // A shared replay travels in the address's fragment, which never reaches a server:
+  // #replay= and the replay's text, deflated (raw) and written in base64url.
+  const REPLAY_LINK = "#replay=";
+  async function deflated(bytes, how) {
+    const stream = new Blob([bytes]).stream().pipeThrough(
+      how === "inflate" ? new DecompressionStream("deflate-raw") : new CompressionStream("deflate-raw"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+  function base64url(bytes) {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+  }
+  function unbase64url(text) {
+    const plain = atob(text.replace(/-/g, "+").replace(/_/g, "/"));
+    return Uint8Array.from(plain, (c) => c.charCodeAt(0));
+  }
+  // The link that opens this page straight into watching the replay.
+  api.replayLink = async (text) => {
+    const packed = base64url(await deflated(new TextEncoder().encode(text), "deflate"));
+    return location.origin + location.pathname + location.search + REPLAY_LINK + packed;
+  };
+  // The replay a link's fragment carries, as text.
+  api.replayOfLink = async (hash) => {
+    const packed = hash.slice(hash.indexOf(REPLAY_LINK) + REPLAY_LINK.length);
+    return new TextDecoder().decode(await deflated(unbase64url(packed), "inflate"));
+  };
+  // Why the address's replay is not being watched, or "" once it is; resolves after the boot.
+  let markWatching;
+  api.watching = new Promise((resolve) => { markWatching = resolve; });
+  async function watchLinkedReplay() {
+    if (!location.hash.startsWith(REPLAY_LINK)) return "no replay in the address";
+    let text;
+    try {
+      text = await api.replayOfLink(location.hash);
+    } catch (e) {
+      return "the link's replay is damaged: " + e;
+    }
+    const bytes = new TextEncoder().encode(text);
+    const at = Module.ccall("trayrush_watch", "number", ["array", "number"], [bytes, bytes.length]);
+    return new TextDecoder().decode(Module.HEAPU8.subarray(at, at + Module._trayrush_answer_length()));
+  }
+  function watchLinked() {
+    watchLinkedReplay().then((why) => {
+      if (why && location.hash.startsWith(REPLAY_LINK)) {
+        console.log("replay not shown: " + why);
+        if (status) status.textContent = "This replay cannot be shown: " + why;
+      }
+      markWatching(why);
+    });
+  }
+  window.addEventListener("hashchange", () => { if (api.booted) watchLinked(); });
+
+  // The bar's share button: the phone's share sheet where there is one, else the clipboard.
+  async function shareReplay(text) {
+    const url = await api.replayLink(text);
+    api.lastShared = url;
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: "Tray Rush replay", url });
+        return 1;
+      } catch (e) {
+        if (e && e.name === "AbortError") return 1;  // the player closed the sheet
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      return 2;
+    } catch (e) {
+      console.log("cannot copy the replay's link: " + e);
+      return 0;
+    }
+  }
+
   function call(name, ...args) {
     const f = window.Module && Module["_" + name];
     if (api.booted && typeof f === "function") f(...args);
@@ -175,9 +251,13 @@
         updateAway();
         keepScreenAwake();
         markReady();
+        watchLinked();
       } else if (what === "ended") {
         showEnded();
       }
+    },
+    trayrushShareReplay(text) {
+      shareReplay(text).then((how) => call("trayrush_shared", how));
     },
     trayrushBench(json) {
       api.bench = JSON.parse(json);

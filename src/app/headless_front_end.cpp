@@ -8,6 +8,7 @@
 #include "app/descriptor_reader.hpp"
 #include "app/front_ends.hpp"
 #include "app/script.hpp"
+#include "app/watch/replay_room.hpp"
 #include "platform/headless/headless.hpp"
 
 namespace app {
@@ -67,9 +68,12 @@ int run_headless_script(const Options& options) {
   platform::headless::StreamLog log;
   Session session(settings_from(options), &audio, &device, &log);
   session.boot();
+  const auto& shelf = session.shelf();
+  watch::ReplayRoom room(session.world(), shelf ? &*shelf : nullptr, {&device, &log, false});
   ScriptRunner runner(session.world(), std::cout, std::cerr, [](const std::string&) {
     return std::optional<std::string>("shot needs a picture: run without --headless");
   });
+  runner.drive(room);
   return runner.run(*source.in, source.line_by_line);
 }
 

@@ -55,6 +55,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       "--verify", verify, "Re-run a replay headless and print whether its claim holds (JSON)");
   auto* replay_opt = cli.add_option(
       "--replay", replay, "Watch a replay (with --headless --script, the script's steps play it)");
+  // A replay file opened from a file manager or a desktop entry comes as the only argument.
+  std::string replay_file;
+  auto* file_opt = cli.add_option("file", replay_file, "A replay file to watch, as --replay FILE")
+                       ->type_name("FILE.trayrush-replay");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -93,6 +97,13 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
   }
   if (*verify_opt) out.verify = verify;
   if (*replay_opt) out.replay = replay;
+  if (*file_opt) {
+    if (out.replay) {
+      std::cerr << "trayrush: one replay at a time: either --replay FILE or FILE\n";
+      return 2;
+    }
+    out.replay = replay_file;
+  }
   if (out.verify && (out.replay || out.script)) {
     std::cerr << "trayrush: --verify runs alone, without --replay or --script\n";
     return 2;

@@ -40,11 +40,13 @@ bool ScriptRunner::execute(const Command& command, int line, int& status) {
       for (std::int64_t i = 0; i < command.steps; ++i) {
         if (stepper_) {
           stepper_();
+        } else if (room_) {
+          room_->step();
         } else {
           world_.step();
         }
         if (after_step_) after_step_();
-        if (world_.quit_requested()) return false;
+        if (ended()) return false;
       }
       return true;
     case Command::Type::Tap:
@@ -54,15 +56,22 @@ bool ScriptRunner::execute(const Command& command, int line, int& status) {
         status = 2;
         return false;
       }
-      if (command.type == Command::Type::Tap) {
+      if (room_ && command.type == Command::Type::Tap) {
+        room_->tap(command.x, command.y);
+      } else if (room_) {
+        room_->back();
+      } else if (command.type == Command::Type::Tap) {
         world_.queue_tap(command.x, command.y);
       } else {
         world_.press_back();
       }
+      // The room's back may end the watching that was all there was to run.
+      if (ended()) return false;
       return true;
     case Command::Type::Dump: {
-      const auto dropped = world_.events_dropped();
-      out_ << dump_state(world_, world_.take_events(), dropped) << '\n' << std::flush;
+      engine::World& world = shown();
+      const auto dropped = world.events_dropped();
+      out_ << dump_state(world, world.take_events(), dropped) << '\n' << std::flush;
       // A dump the output refused (a full disk) makes a failed run, not a quiet success.
       if (!out_) {
         err_ << "script line " << line << ": cannot write the dump to the output\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "app/watch/replay_room.hpp"
 #include "engine/world.hpp"
 #include "replay/script_line.hpp"
 
@@ -33,6 +34,9 @@ class ScriptRunner {
   void set_stepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
   // Taps and the back key are refused with this message (the input is not the script's).
   void refuse_input(std::string why) { input_refused_ = std::move(why); }
+  // Steps, taps and the back key go through the room (its menu button, list and watching bar),
+  // and a dump shows the world the room shows.
+  void drive(watch::ReplayRoom& room) { room_ = &room; }
 
   // A file is checked whole before anything runs; standard input line by line as it comes.
   // Returns the exit status: 0, or 2 for a malformed line or a failed command.
@@ -49,6 +53,10 @@ class ScriptRunner {
   std::function<void()> after_step_;
   std::function<void()> stepper_;
   std::string input_refused_;
+  watch::ReplayRoom* room_ = nullptr;
+
+  engine::World& shown() { return room_ ? room_->world() : world_; }
+  bool ended() { return room_ ? room_->quit_requested() : world_.quit_requested(); }
 };
 
 }  // namespace app

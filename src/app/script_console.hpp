@@ -22,11 +22,19 @@ class ScriptConsole {
                 std::int64_t most_steps = kMostStepsPerLine);
 
   std::string command(const std::string& line);
+  // Lines go through the room (see ScriptRunner::drive).
+  void drive(watch::ReplayRoom& room) {
+    room_ = &room;
+    runner_.drive(room);
+  }
   // The game has quit (`quit`, Exit, the back key in the menu): every later line is refused.
-  bool ended() const { return ended_ || world_.quit_requested(); }
+  bool ended() const {
+    return ended_ || (room_ ? room_->quit_requested() : world_.quit_requested());
+  }
 
  private:
   engine::World& world_;
+  watch::ReplayRoom* room_ = nullptr;
   std::ostringstream out_;
   std::ostringstream err_;
   ScriptRunner runner_;

@@ -21,6 +21,8 @@
 #include "app/paint/graphics.hpp"
 #include "app/press_event.hpp"
 #include "app/scene_pictures.hpp"
+#include "app/watch/replay_room.hpp"
+#include "app/watch/replay_to_watch.hpp"
 #include "app/window_setup.hpp"
 #include "app/window_sound.hpp"
 #include "audio/sounds.hpp"
@@ -45,17 +47,20 @@ constexpr int kMaxCatchUpSteps = 5;
 class GameWindow {
  public:
   using SoundOpener = std::function<std::unique_ptr<platform::Audio>()>;
-  GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session& session,
+  // The room holds the game's world (none when only a replay is watched) and the replays.
+  GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session* session, watch::ReplayRoom& room,
              platform::DeferredAudio& audio, SoundOpener open_sound, paint::Graphics& graphics)
       : window_(window),
         renderer_(renderer),
-        world_(session.world()),
+        room_(room),
         audio_(audio),
         open_sound_(std::move(open_sound)),
         graphics_(graphics),
         frame_wait_(renderer),
-        ready_(world_),
-        absence_([&session] { session.paused_itself(); }) {}
+        ready_(room.world()),
+        absence_([session] {
+          if (session) session->paused_itself();
+        }) {}
 
   // Plays until the player closes the window or the game quits.
   void run() {
@@ -69,15 +74,28 @@ class GameWindow {
       const Uint64 now = SDL_GetPerformanceCounter();
       const int due = clock.advance(now - last);
       last = now;
-      for (int i = 0; i < due; ++i) {
-        world_.step();
-        if (world_.quit_requested()) return;
-        absence_.after_step(world_);
+      if (room_.game_runs()) {
+        engine::World& world = room_.world();
+        for (int i = 0; i < due; ++i) {
+          world.step();
+          if (world.quit_requested()) return;
+          absence_.after_step(world);
+        }
+      } else {
+        room_.advance_watching(due);
       }
+      if (room_.quit_requested()) return;
+      engine::World& world = room_.world();
       // Nobody reads the automation events while a person plays: let them go.
-      world_.take_events();
-      // Only what this scene and the one coming can show is readied; the rest is let go.
-      if (ready_.update(world_)) graphics_.want(ready_.wanted());
+      world.take_events();
+      // Only what this scene and the one coming can show is readied; the rest is let go; the
+      // replays' button, list and bar are always ready.
+      if (ready_.update(world)) {
+        auto wanted = ready_.wanted();
+        const auto room_pictures = room_.pictures();
+        wanted.insert(wanted.end(), room_pictures.begin(), room_pictures.end());
+        graphics_.want(wanted);
+      }
       if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
         // Nothing to show: wake for the next step only.
         sleep_until_next_step(clock, now, 0);
@@ -87,7 +105,7 @@ class GameWindow {
       // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
       // the display is already right, so the frame costs nothing. Otherwise only what changed
       // is painted and shown, where the renderer allows.
-      const paint::Painted painted = graphics_.paint_changes(world_.draw(), box);
+      const paint::Painted painted = graphics_.paint_changes(room_.draw(), box);
       if (painted.nothing()) {
         // The wait for the next step readies what is still to come.
         const Uint64 next_step = now + clock.ticks_to_next_step();
@@ -140,12 +158,12 @@ class GameWindow {
       case SDL_FINGERDOWN:
         if (const auto at = tapped_scene_point(e, window_, renderer_)) {
           absence_.player_back();
-          world_.queue_tap(at->x, at->y);
+          room_.tap(at->x, at->y);
         }
         break;
       case SDL_KEYDOWN:
         if (is_back_key(e)) {
-          world_.press_back();
+          room_.back();
         } else if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
           toggle_full_screen();
         }
@@ -176,7 +194,9 @@ class GameWindow {
     if (focused) {
       absence_.player_back();
     } else {
-      absence_.focus_lost(world_);
+      // A replay watched waits for the watcher to come back, as the day does.
+      if (auto* watching = room_.watching()) watching->hold();
+      if (room_.game_runs()) absence_.focus_lost(room_.world());
     }
   }
 
@@ -197,7 +217,7 @@ class GameWindow {
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  engine::World& world_;
+  watch::ReplayRoom& room_;
   platform::DeferredAudio& audio_;
   SoundOpener open_sound_;  // until the first frame is up
   paint::Graphics& graphics_;
@@ -218,20 +238,29 @@ void keep_large_blocks_apart() {
 
 // A game booted, with what its first frame shows made ahead.
 struct StartedGame {
-  std::unique_ptr<Session> session;
+  std::unique_ptr<Session> session;  // none when only a replay is watched
+  std::unique_ptr<watch::ReplayRoom> room;
   std::unique_ptr<paint::PictureSource> source;
   std::vector<paint::MadePicture> pictures;
 };
 
-StartedGame start_game(const SessionSettings& settings, const std::vector<fs::path>& roots,
-                       double scale, platform::Audio& audio, platform::Device& device,
-                       platform::Log& log) {
+StartedGame start_game(const Options& options, std::optional<replay::Replay> replay,
+                       const std::vector<fs::path>& roots, double scale, platform::Audio& audio,
+                       platform::Device& device, platform::Log& log) {
   StartedGame game;
-  game.session = std::make_unique<Session>(settings, &audio, &device, &log);
-  game.session->boot();
+  const watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  if (replay) {
+    game.room = std::make_unique<watch::ReplayRoom>(std::move(*replay), &audio, room_platform);
+  } else {
+    game.session = std::make_unique<Session>(settings_from(options), &audio, &device, &log);
+    game.session->boot();
+    const auto& shelf = game.session->shelf();
+    game.room = std::make_unique<watch::ReplayRoom>(game.session->world(),
+                                                    shelf ? &*shelf : nullptr, room_platform);
+  }
   game.source = std::make_unique<paint::PictureSource>(graphics_paths(roots, log), log);
-  game.pictures = paint::make_pictures(game.session->world().draw(), game.session->data().sprites,
-                                       scale, *game.source);
+  game.pictures =
+      paint::make_pictures(game.room->draw(), game.room->world().sprites(), scale, *game.source);
   return game;
 }
 
@@ -248,6 +277,11 @@ int play_in_window(const Options& options) {
   keep_large_blocks_apart();
   // First, while this is the only thread and SDL has not started: the probe is a fork.
   sdl::GlProbe gl_probe = sdl::GlProbe::start();
+  std::optional<replay::Replay> replay;
+  if (options.replay) {
+    replay = watch::replay_to_watch(*options.replay, std::cerr);
+    if (!replay) return 2;
+  }
   std::string error;
   const auto video = sdl::VideoSystem::start(error, true);
   if (!video) {
@@ -272,7 +306,7 @@ int play_in_window(const Options& options) {
   // The game starts and readies its first frame's pictures while SDL makes the renderer, the
   // slowest part of a launch and one that must stay on this thread.
   std::future<StartedGame> starting = std::async(
-      std::launch::async, start_game, settings_from(options), std::cref(roots),
+      std::launch::async, start_game, std::cref(options), std::move(replay), std::cref(roots),
       first_frame_scale(window.get()), std::ref(audio), std::ref(early_device), std::ref(log));
   const sdl::RendererPtr renderer =
       sdl::make_renderer(window.get(), {.vsync = true, .gl_probe = &gl_probe}, log);
@@ -280,10 +314,10 @@ int play_in_window(const Options& options) {
   if (!renderer) return 1;
   SDL_DisableScreenSaver();
   early_device.hand_to(device);
-  paint::Graphics graphics(renderer.get(), game.session->data().sprites, std::move(game.source),
+  paint::Graphics graphics(renderer.get(), game.room->world().sprites(), std::move(game.source),
                            std::move(game.pictures));
   GameWindow(
-      window.get(), renderer.get(), *game.session, audio,
+      window.get(), renderer.get(), game.session.get(), *game.room, audio,
       [&sounds, &log] { return open_sound(sounds, log, audio::mix_groups()); }, graphics)
       .run();
   return 0;

@@ -6,6 +6,8 @@
 #include "app/front_ends.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/script.hpp"
+#include "app/watch/replay_room.hpp"
+#include "app/watch/replay_to_watch.hpp"
 #include "app/window_setup.hpp"
 #include "app/window_sound.hpp"
 #include "audio/sounds.hpp"
@@ -23,6 +25,11 @@ constexpr std::uint64_t kStepsBetweenEventPumps = 60;
 }  // namespace
 
 int run_window_script(const Options& options) {
+  std::optional<replay::Replay> replay;
+  if (options.replay) {
+    replay = watch::replay_to_watch(*options.replay, std::cerr);
+    if (!replay) return 2;
+  }
   ScriptSource source = open_script(*options.script);
   if (!source.in) return 2;
   // Ctrl-C ends a script at once rather than becoming a quit event nobody reads.
@@ -57,23 +64,35 @@ int run_window_script(const Options& options) {
   const auto audio = open_sound(sound_dir(roots, log), log, audio::mix_groups());
   // A scripted run never opens a browser at the store page.
   platform::headless::QuietDevice device;
-  Session session(settings_from(options), audio.get(), &device, &log);
-  session.boot();
-  engine::World& world = session.world();
-  paint::Graphics graphics(renderer.get(), session.data().sprites, graphics_paths(roots, log), log);
+  // Watching a replay, the game itself is neither booted nor saved.
+  std::optional<Session> session;
+  std::optional<watch::ReplayRoom> room;
+  const watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  if (replay) {
+    room.emplace(std::move(*replay), audio.get(), room_platform);
+  } else {
+    session.emplace(settings_from(options), audio.get(), &device, &log);
+    session->boot();
+    const auto& shelf = session->shelf();
+    room.emplace(session->world(), shelf ? &*shelf : nullptr, room_platform);
+  }
+  engine::World& world = room->world();
+  paint::Graphics graphics(renderer.get(), world.sprites(), graphics_paths(roots, log), log);
   const sdl::Letterbox whole =
       sdl::fit_letterbox(kSceneWidth, kSceneHeight, kSceneWidth, kSceneHeight);
 
   ScriptRunner runner(
       world, std::cout, std::cerr, [&](const std::string& file) -> std::optional<std::string> {
         SDL_SetRenderTarget(renderer.get(), frame.get());
-        graphics.paint_frame(world.draw(), whole);
+        graphics.paint_frame(room->draw(), whole);
         auto failed = sdl::save_png(renderer.get(), kSceneWidth, kSceneHeight, file);
         SDL_SetRenderTarget(renderer.get(), nullptr);
         return failed;
       });
-  runner.on_step([&world] {
-    if (world.steps() % kStepsBetweenEventPumps != 0) return;
+  runner.drive(*room);
+  std::uint64_t steps = 0;
+  runner.on_step([&steps] {
+    if (++steps % kStepsBetweenEventPumps != 0) return;
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // a hidden window has nothing to say
   });

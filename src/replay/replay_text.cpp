@@ -1,5 +1,6 @@
 #include "replay/replay_text.hpp"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -157,9 +158,14 @@ class Reader {
       if (!seed) return fail_here("the seed is not 64 hexadecimal digits, not all zero");
       replay_.seed = *seed;
     } else if (key == "first-object") {
-      const auto n = whole(value, 1, static_cast<long>(kHighestFirstObject));
-      if (!n) return fail_here("first object id " + quoted(value) + " is out of range");
-      replay_.first_object = static_cast<std::uint64_t>(*n);
+      // 64 bits wherever the game runs: a long is 32 in the browser, where the limit was 0.
+      std::uint64_t n = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || end != value.data() + value.size() || n < 1 ||
+          n > kHighestFirstObject) {
+        return fail_here("first object id " + quoted(value) + " is out of range");
+      }
+      replay_.first_object = n;
     } else if (key == "sound") {
       if (value != "on" && value != "off") return fail_here("sound is 'on' or 'off'");
       replay_.sound_on = value == "on";

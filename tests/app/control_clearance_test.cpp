@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+#include "app/watch/kept_list.hpp"
+#include "app/watch/replay_room.hpp"
+#include "app/watch/watch_bar.hpp"
 #include "core/constants.hpp"
 #include "core/control_gate.hpp"
 #include "restaurant/customers.hpp"
@@ -130,6 +133,54 @@ TEST(ControlClearance, NoButtonSharesATapWithAnotherTargetInAnyScene) {
   completed.start_day(20);
   completed.world().goto_scene("room_completed");
   run_checking(completed, 600, "the celebration");
+}
+
+// The replays' own controls are the front end's, drawn over the game: the menu's button must
+// stand clear of every menu target as it pops in and breathes (the game never sees a tap on it),
+// and the bar's and the list's buttons, finger-sized, clear of each other.
+TEST(ControlClearance, TheReplaysControlsStandClearOfTheMenusTargetsAndOfEachOther) {
+  using app::watch::Area;
+  const auto touches = [](const Area& a, const Area& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+  };
+  const Area button = app::watch::ReplayRoom::kButtonArea;
+  GameWorld menu;
+  menu.boot();
+  for (int i = 0; i < 210 + 400 && !HasFailure(); ++i) {
+    menu.step();
+    for (const engine::Object* other : menu.world().all()) {
+      const std::string kind(other->kind_name());
+      const auto box = other->bbox();
+      if (!other->active() || picture_only(kind) || !box) continue;
+      EXPECT_FALSE(touches(button, {box->left, box->top, box->right, box->bottom}))
+          << "step " << menu.world().steps() << ": the replays button touches " << kind;
+    }
+  }
+
+  std::vector<std::pair<std::string, Area>> controls;
+  for (const auto& b : app::watch::bar_buttons(true)) {
+    controls.emplace_back("bar " + std::to_string(static_cast<int>(b.control)), b.area);
+    EXPECT_LE(b.area.bottom, app::watch::kBarHeight);
+  }
+  std::vector<replay::KeptReplay> days(9);
+  app::watch::KeptList list(days, menu.world().sprites());
+  list.tap(794, 250);  // a middle page: both arrows and a page of rows
+  ASSERT_EQ(list.page(), 1u);
+  for (const auto& c : list.controls()) {
+    controls.emplace_back("list " + std::to_string(static_cast<int>(c.what)), c.area);
+  }
+  controls.emplace_back("menu button", button);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const auto& [name, area] = controls[i];
+    // 64 scene pixels are 48 CSS pixels on a 640 x 360 phone.
+    EXPECT_GE(area.right - area.left, 64) << name;
+    EXPECT_GE(area.bottom - area.top, 64) << name;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      // The bar and the list never show together; the menu button never with either.
+      if (name.substr(0, 4) != controls[j].first.substr(0, 4)) continue;
+      EXPECT_FALSE(touches(area, controls[j].second)) << name << " and " << controls[j].first;
+    }
+  }
 }
 
 // The restock panel covers the whole floor: no place is out of its reach, so the buttons under

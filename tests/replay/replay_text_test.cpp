@@ -40,7 +40,7 @@ TEST(ReplayText, WrittenReplayReadsBackTheSame) {
   r.rules = 3;
   r.day = 12;
   r.seed = *replay::parse_seed(kSeed);
-  r.first_object = 1234;
+  r.first_object = 1234567890123;  // past 32 bits, as the browser's long
   r.sound_on = false;
   r.ticket = "t-77";
   r.points = -35;
@@ -54,7 +54,7 @@ TEST(ReplayText, WrittenReplayReadsBackTheSame) {
   const Replay& back = std::get<Replay>(parsed);
   EXPECT_EQ(replay::write_replay(back), text);
   EXPECT_EQ(back.seed, r.seed);
-  EXPECT_EQ(back.first_object, 1234u);
+  EXPECT_EQ(back.first_object, 1234567890123u);
   EXPECT_EQ(back.steps(), 183);
   ASSERT_EQ(back.inputs.size(), r.inputs.size());
   EXPECT_EQ(back.inputs[1].x, r.inputs[1].x);  // every bit of a tap from a scaled window
@@ -89,6 +89,8 @@ TEST(ReplayText, MalformedTextsAreRefusedWithTheirReason) {
       {header("points", "points lots"), "points 'lots'"},
       {header("rules", "rules -1"), "rules version"},
       {header("first-object", "first-object 0"), "first object id"},
+      {header("first-object", "first-object 281474976710657"), "first object id"},
+      {header("first-object", "first-object 12x"), "first object id"},
       {header() + "colour blue\n", "unknown header line 'colour'"},
       {header() + "day 6\n", "a second 'day' line"},
       {header() + "step 5\nday 6\n", "line 11: unknown command 'day'"},

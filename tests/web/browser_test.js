@@ -696,6 +696,95 @@ test("two builds on one origin keep their own offline copies", async () => {
   }
 });
 
+// Day 20 as the desktop plays it from the recorded script and keeps it: the replay file's text.
+function playedDay20() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "trayrush-web-test-"));
+  try {
+    execFileSync(native, ["--headless", "--script", path.join(h.root, "tests", "fixtures", "day20.script"),
+      "--seed", "20", "--day", "20", "--data-dir", dir], { stdio: "ignore" });
+    const kept = path.join(dir, "replays");
+    const [name] = fs.readdirSync(kept);
+    return { file: path.join(kept, name), text: fs.readFileSync(path.join(kept, name), "utf8"), dir };
+  } catch (e) {
+    fs.rmSync(dir, { recursive: true, force: true });
+    throw e;
+  }
+}
+
+const WATCH_SCRIPT = ["step 300", "dump", "step 7200", "dump"];
+
+test("a #replay= link opens the page straight into watching the day, with the desktop's dumps, offline too", async () => {
+  const day = playedDay20();
+  let expected;
+  try {
+    expected = execFileSync(native, ["--replay", day.file, "--headless", "--script", "-"], {
+      input: WATCH_SCRIPT.join("\n") + "\n", stdio: ["pipe", "pipe", "ignore"], maxBuffer: 1 << 28,
+    }).toString().split("\n").filter((l) => l);
+  } finally {
+    fs.rmSync(day.dir, { recursive: true, force: true });
+  }
+  const { context, page } = await h.openPhone(browser);
+  await h.load(page, `${server.url}?script=1`);
+  const link = await page.evaluate((text) => window.trayrush.replayLink(text), day.text);
+  assert.ok(link.startsWith(`${server.url}?script=1#replay=`), link.slice(0, 80));
+  assert.match(link.slice(link.indexOf("#replay=") + 8), /^[A-Za-z0-9_-]+$/);
+  console.log(`a played day 20 of ${day.text.length} bytes is a link of ${link.length} characters`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  for (const offline of [false, true]) {
+    await page.setOfflineMode(offline);
+    const watcher = await context.newPage();
+    await watcher.setViewport(h.PHONE);
+    await watcher.goto(link);
+    await watcher.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+    assert.equal(await watcher.evaluate(() => window.trayrush.watching), "", offline ? "offline" : "online");
+    const got = [];
+    for (const line of WATCH_SCRIPT) {
+      const answer = await h.command(watcher, line);
+      if (line === "dump") got.push(answer);
+    }
+    assert.equal(got.length, expected.length);
+    for (let i = 0; i < got.length; i++) assert.equal(got[i], expected[i], `dump ${i + 1}`);
+    assert.ok(JSON.parse(got[1]).objects.some((o) => o.kind === "level_completed"));
+    await watcher.close();
+  }
+  await page.setOfflineMode(false);
+
+  // A damaged link says so and leaves the game as it was.
+  const damaged = await context.newPage();
+  await damaged.goto(`${server.url}?script=1#replay=AAAA`);
+  await damaged.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  assert.match(await damaged.evaluate(() => window.trayrush.watching), /damaged|malformed|replay/);
+  assert.equal((await h.dump(damaged)).scene, "room_init");
+  await context.close();
+});
+
+test("the bar's share button copies the day's link where there is no share sheet, and the link holds the day", async () => {
+  const day = playedDay20();
+  fs.rmSync(day.dir, { recursive: true, force: true });
+  const { context, page, consoleLines } = await h.openPhone(browser);
+  await context.overridePermissions(server.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await page.evaluateOnNewDocument(() => { delete Navigator.prototype.share; });
+  await h.load(page, server.url);
+  const link = await page.evaluate((text) => window.trayrush.replayLink(text), day.text);
+  await page.goto("about:blank");
+  await page.goto(link);
+  await page.waitForFunction(() => window.trayrush && window.trayrush.booted, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => window.trayrush.watching), "");
+  await page.bringToFront();
+  await h.touch(page, 427, 300);  // brings the bar back if it has gone
+  await new Promise((r) => setTimeout(r, 300));
+  await h.touch(page, 496, 40);  // share
+  await page.waitForFunction(() => window.trayrush.lastShared, { timeout: 10000 });
+  const shared = await page.evaluate(() => window.trayrush.lastShared);
+  assert.ok(shared.startsWith(`${server.url}#replay=`), shared.slice(0, 80));
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes("#replay="), { timeout: 10000 });
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shared);
+  assert.equal(await page.evaluate((l) => window.trayrush.replayOfLink(l), shared), day.text);
+  assert.deepEqual(consoleLines.filter((l) => l.startsWith("page error")), []);
+  await context.close();
+});
+
 test("the whole download, compressed, is within 5 MB", () => {
   execFileSync(path.join(h.root, "script", "web-size"), [site, "5"], { stdio: "inherit" });
 });

@@ -23,6 +23,7 @@ import people  # noqa: E402
 import screens  # noqa: E402
 import ui  # noqa: E402
 import dressing  # noqa: E402
+import watch  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SPRITES_DIR = os.path.join(ROOT, "assets", "sprites")
@@ -67,7 +68,7 @@ def check_subset(name, frame, text):
 
 def main(argv):
     generators = {}
-    for mod in (screens, ui, fonts, floor, people, food, hud, dressing):
+    for mod in (screens, ui, fonts, floor, people, food, hud, dressing, watch):
         for k, v in mod.SPRITES.items():
             assert k not in generators, k
             generators[k] = v

@@ -8,6 +8,8 @@
 #include "audio/sounds.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/web/browser_page.hpp"
+#include "replay/replay_text.hpp"
+#include "replay/rules.hpp"
 
 namespace app {
 
@@ -41,6 +43,9 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
       session_(settings_for(options, &pending_),
                options.script ? static_cast<platform::Audio*>(&silence_) : &sound_,
                options.script ? static_cast<platform::Device*>(&quiet_device_) : &device_, &log_),
+      room_(session_.world(), session_.shelf() ? &*session_.shelf() : nullptr,
+            {options.script ? static_cast<platform::Device*>(&quiet_device_) : &device_, &log_,
+             true}),
       graphics_(renderer, session_.data().sprites, graphics_paths(data_roots(), log_), log_),
       console_(session_.world(),
                [](const std::string&) {
@@ -48,6 +53,9 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
   session_.boot();
+  console_.drive(room_);
+  room_.on_share(
+      [](const replay::Replay& replay) { web::share_replay(replay::write_replay(replay)); });
   ready_.emplace(session_.world());
   last_ = SDL_GetPerformanceCounter();
   web::tell_page("ready");
@@ -66,19 +74,28 @@ bool BrowserGame::frame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const int due = clock_.advance(now - last_);
     last_ = now;
-    for (int i = 0; i < due && !world.quit_requested(); ++i) world.step();
+    if (room_.game_runs()) {
+      for (int i = 0; i < due && !world.quit_requested(); ++i) world.step();
+    } else {
+      room_.advance_watching(due);
+    }
     // Nobody reads the automation events while a person plays: let them go.
-    world.take_events();
+    room_.world().take_events();
   }
-  if (console_.ended()) {
+  if (console_.ended() || room_.quit_requested()) {
     end();
     return false;
   }
   // Only what this scene and the one coming can show is readied; the rest is let go.
-  if (ready_->update(world)) graphics_.want(ready_->wanted());
+  if (ready_->update(room_.world())) {
+    auto wanted = ready_->wanted();
+    const auto room_pictures = room_.pictures();
+    wanted.insert(wanted.end(), room_pictures.begin(), room_pictures.end());
+    graphics_.want(wanted);
+  }
   // A screen at rest (a pause, a banner that has settled) gives the same list frame after
   // frame: the canvas keeps what it shows, and a phone's battery is spared the repaint.
-  paint::present(renderer_, graphics_.paint_changes(world.draw(), letterbox()));
+  paint::present(renderer_, graphics_.paint_changes(room_.draw(), letterbox()));
   // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
   // canvas size), so that a scene never rasterises inside its frames.
   const double until = emscripten_get_now() + kPrepareMs;
@@ -102,7 +119,33 @@ std::string BrowserGame::command(const std::string& line) {
 }
 
 void BrowserGame::back() {
-  if (!ended_ && !options_.script) session_.world().press_back();
+  if (!ended_ && !options_.script) room_.back();
+}
+
+std::string BrowserGame::watch(const std::string& text) {
+  if (ended_) return "the game has ended";
+  auto parsed = replay::parse_replay(text);
+  if (const auto* error = std::get_if<replay::ParseError>(&parsed)) return error->reason;
+  auto& replay = std::get<replay::Replay>(parsed);
+  if (replay.rules != replay::kRulesVersion) {
+    return "played under rules version " + std::to_string(replay.rules) +
+           ", this game plays rules version " + std::to_string(replay::kRulesVersion);
+  }
+  room_.watch(std::move(replay));
+  graphics_.forget_shown();
+  return "";
+}
+
+void BrowserGame::shared(int how) {
+  auto* watching = room_.watching();
+  if (!watching) return;
+  if (how == 2) {
+    watching->set_note("Link copied");
+  } else if (how == 0) {
+    watching->set_note("Could not share the link");
+  } else {
+    watching->set_note("");
+  }
 }
 
 void BrowserGame::set_away(bool away) {
@@ -115,7 +158,11 @@ void BrowserGame::set_away(bool away) {
   // The same way as the desktop window losing its focus: sounds wait, the day pauses.
   sound_.set_paused(away);
   web::set_sound_output_running(!away && sound_.attached());
-  if (away && on_focus_lost(session_.world())) session_.paused_itself();
+  if (away) {
+    // A replay watched waits for the watcher, as the day does.
+    if (auto* watching = room_.watching()) watching->hold();
+    if (room_.game_runs() && on_focus_lost(session_.world())) session_.paused_itself();
+  }
   // The time spent away is not owed to the game.
   last_ = SDL_GetPerformanceCounter();
 }
@@ -129,12 +176,10 @@ void BrowserGame::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_FINGERDOWN:
-      if (const auto at = tapped_scene_point(e, window_, renderer_)) {
-        session_.world().queue_tap(at->x, at->y);
-      }
+      if (const auto at = tapped_scene_point(e, window_, renderer_)) room_.tap(at->x, at->y);
       break;
     case SDL_KEYDOWN:
-      if (is_back_key(e)) session_.world().press_back();
+      if (is_back_key(e)) room_.back();
       break;
     case SDL_WINDOWEVENT:
       // A new size or an uncovered canvas: the next frame is painted whole.

@@ -10,6 +10,7 @@
 #include "app/scene_pictures.hpp"
 #include "app/script_console.hpp"
 #include "app/session.hpp"
+#include "app/watch/replay_room.hpp"
 #include "app/web_options.hpp"
 #include "platform/deferred_audio.hpp"
 #include "platform/headless/headless.hpp"
@@ -44,6 +45,10 @@ class BrowserGame {
   size_t redo_saves() { return pending_.redo(); }
   // The first `count` of those have landed in the database (or never can).
   void saves_landed(size_t count) { pending_.landed(count); }
+  // A replay from the page's address (a shared link): watched at once. Why not, or "".
+  std::string watch(const std::string& text);
+  // How the page shared the replay watched: 0 not at all, 1 through the share sheet, 2 copied.
+  void shared(int how);
 
  private:
   void handle(const SDL_Event& e);
@@ -60,6 +65,7 @@ class BrowserGame {
   platform::headless::QuietDevice quiet_device_;
   platform::PendingSaves pending_;
   Session session_;
+  watch::ReplayRoom room_;
   paint::Graphics graphics_;
   std::optional<ReadyPlan> ready_;  // once the boot has made the sprite fonts
   ScriptConsole console_;

@@ -87,6 +87,19 @@ EMSCRIPTEN_KEEPALIVE void trayrush_saves_landed(int count) {
   }
 }
 
+// A shared replay's text, its bytes and their count; the answer is why it cannot be watched, or "".
+EMSCRIPTEN_KEEPALIVE const char* trayrush_watch(const char* text, int length) {
+  if (!the_page) return "";
+  const std::string replay =
+      text && length > 0 ? std::string(text, static_cast<size_t>(length)) : std::string();
+  the_page->answer = the_page->game ? the_page->game->watch(replay) : "the game is not running";
+  return the_page->answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void trayrush_shared(int how) {
+  if (the_page && the_page->game) the_page->game->shared(how);
+}
+
 EMSCRIPTEN_KEEPALIVE void trayrush_first_gesture() {
   if (the_page && the_page->game) the_page->game->start_sound();
 }

@@ -50,6 +50,10 @@ void tell_page(const std::string& what) {
   call_page("trayrushProgress", what.c_str());
 }
 
+void share_replay(const std::string& text) {
+  call_page("trayrushShareReplay", text.c_str());
+}
+
 void publish_bench(const std::string& json) {
   call_page("trayrushBench", json.c_str());
 }

@@ -24,6 +24,10 @@ void set_sound_output_running(bool running);
 // (the game has quit).
 void tell_page(const std::string& what);
 
+// Asks the page to share a replay's text as a link (the share sheet, or the clipboard); the page
+// answers through trayrush_shared.
+void share_replay(const std::string& text);
+
 // Hands the browser benchmark's figures (a JSON object) to the page.
 void publish_bench(const std::string& json);
 

@@ -1,0 +1,134 @@
+#include "app/watch/kept_list.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace app::watch {
+
+namespace {
+constexpr double kBoardX = 427, kBoardY = 250;
+constexpr double kRowX = kBoardX, kFirstRowY = 160, kRowPitch = 72;
+constexpr double kRowHalfWidth = 270, kRowHalfHeight = 32;
+// The page arrows stand outside the board, each at its side; the close button at the top left,
+// where the menu's own buttons are not.
+constexpr double kPageBackX = 60, kPageOnX = 794, kArrowY = 250;
+constexpr double kCloseX = 60, kCloseY = 60;
+constexpr double kHalfButton = kBarButtonSize / 2;
+constexpr std::uint32_t kInk = 0x3B2620;
+
+// The button sprite's frames it shares with the bar.
+constexpr int kBackFrame = 2, kPageBackFrame = 6, kPageOnFrame = 7;
+
+Area button_area(double x, double y) {
+  return {x - kHalfButton, y - kHalfButton, x + kHalfButton, y + kHalfButton};
+}
+}  // namespace
+
+KeptList::KeptList(std::vector<replay::KeptReplay> days, const engine::SpriteCatalogue& sprites)
+    : days_(std::move(days)),
+      board_(sprites.find("pantalla_replays")),
+      row_(sprites.find("fila_replay")),
+      button_(sprites.find("replay_btn")) {}
+
+std::size_t KeptList::pages() const {
+  return days_.empty() ? 1 : (days_.size() + kRowsPerPage - 1) / kRowsPerPage;
+}
+
+std::vector<KeptList::Control> KeptList::controls() const {
+  std::vector<Control> out;
+  out.push_back({Control::What::Close, button_area(kCloseX, kCloseY)});
+  if (page_ > 0) out.push_back({Control::What::PageBack, button_area(kPageBackX, kArrowY)});
+  if (page_ + 1 < pages()) out.push_back({Control::What::PageOn, button_area(kPageOnX, kArrowY)});
+  for (std::size_t i = page_ * kRowsPerPage; i < days_.size() && i < (page_ + 1) * kRowsPerPage;
+       ++i) {
+    const double y = kFirstRowY + static_cast<double>(i - page_ * kRowsPerPage) * kRowPitch;
+    out.push_back(
+        {Control::What::Row,
+         {kRowX - kRowHalfWidth, y - kRowHalfHeight, kRowX + kRowHalfWidth, y + kRowHalfHeight},
+         i});
+  }
+  return out;
+}
+
+KeptList::Tapped KeptList::tap(double x, double y) {
+  note_.clear();
+  for (const auto& control : controls()) {
+    if (!control.area.contains(x, y)) continue;
+    switch (control.what) {
+      case Control::What::Close:
+        return {Tapped::What::Close};
+      case Control::What::PageBack:
+        --page_;
+        return {};
+      case Control::What::PageOn:
+        ++page_;
+        return {};
+      case Control::What::Row:
+        return {Tapped::What::Watch, control.index};
+    }
+  }
+  return {};
+}
+
+std::string KeptList::points_text(double points) {
+  const auto whole = static_cast<long long>(std::llround(points));
+  std::string digits = std::to_string(whole < 0 ? -whole : whole);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
+    digits.insert(static_cast<std::size_t>(i), ",");
+  }
+  return (whole < 0 ? "-" : "") + digits + " points";
+}
+
+std::string KeptList::date_text(std::time_t written) {
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::tm local{};
+  if (!localtime_r(&written, &local)) return "";
+  char text[32];
+  std::snprintf(text, sizeof text, "%d %s %d", local.tm_mday, kMonths[local.tm_mon % 12],
+                local.tm_year + 1900);
+  return text;
+}
+
+void KeptList::draw(engine::DrawList& out) const {
+  out.overlay_sprites.push_back({board_, 0, kBoardX, kBoardY});
+  if (days_.empty()) {
+    out.overlay_labels.push_back({"No replays yet:", kBoardX, kBoardY - 10, 26, kInk});
+    out.overlay_labels.push_back(
+        {"every day you finish is kept here.", kBoardX, kBoardY + 26, 22, kInk});
+  }
+  for (const auto& control : controls()) {
+    const double x = (control.area.left + control.area.right) / 2;
+    const double y = (control.area.top + control.area.bottom) / 2;
+    switch (control.what) {
+      case Control::What::Close:
+        out.overlay_sprites.push_back({button_, kBackFrame, x, y});
+        break;
+      case Control::What::PageBack:
+        out.overlay_sprites.push_back({button_, kPageBackFrame, x, y});
+        break;
+      case Control::What::PageOn:
+        out.overlay_sprites.push_back({button_, kPageOnFrame, x, y});
+        break;
+      case Control::What::Row: {
+        const auto& day = days_[control.index];
+        out.overlay_sprites.push_back({row_, day.completed ? 0 : 1, x, y});
+        const double left = control.area.left;
+        out.overlay_labels.push_back({"Day " + std::to_string(day.day), left + 72, y, 24, kInk});
+        out.overlay_labels.push_back({points_text(day.points), left + 218, y, 22, kInk});
+        out.overlay_labels.push_back({day.completed ? "won" : "failed", left + 350, y, 22,
+                                      day.completed ? 0x2E7D32u : 0xC62828u});
+        out.overlay_labels.push_back({date_text(day.written), left + 460, y, 20, kInk});
+        break;
+      }
+    }
+  }
+  if (!note_.empty()) {
+    out.overlay_labels.push_back({note_, kBoardX, 418, 18, 0xC62828});
+  } else if (pages() > 1) {
+    out.overlay_labels.push_back(
+        {std::to_string(page_ + 1) + " / " + std::to_string(pages()), kBoardX, 418, 20, kInk});
+  }
+}
+
+}  // namespace app::watch
