@@ -1,0 +1,109 @@
+// trayrush-server: the online game services, and the browser build with --web.
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iostream>
+#include <thread>
+
+#include "server/api.hpp"
+#include "server/database.hpp"
+#include "server/options.hpp"
+#include "server/replay_verifier.hpp"
+#include "server/secrets.hpp"
+#include "server/site.hpp"
+
+namespace {
+
+// Connections kept alive each hold a thread, so there are many more of them than cores.
+constexpr int kHttpThreadsPerCore = 8;
+constexpr int kMinHttpThreads = 32;
+constexpr size_t kQueuedDaysPerVerifier = 64;
+constexpr int kMaxConnections = 32;
+
+int run(const server::Options& options) {
+  const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const int verifiers = options.verifiers > 0 ? options.verifiers : cores;
+  const int http_threads = options.http_threads > 0
+                               ? options.http_threads
+                               : std::max(kMinHttpThreads, kHttpThreadsPerCore * cores);
+
+  // Enough connections for every verifier and the reads beside them, few enough that several
+  // processes fit in PostgreSQL's default hundred.
+  auto db = server::open_database(options.db, std::min(kMaxConnections, 2 * cores + 2));
+  db->migrate();
+  server::StoreRules rules;
+  rules.ticket_lifetime = options.ticket_lifetime;
+  server::Store store(*db, rules, [] { return static_cast<long long>(std::time(nullptr)); });
+  server::VerifierPool pool(server::replay_verifier(), verifiers,
+                            kQueuedDaysPerVerifier * static_cast<size_t>(verifiers));
+  server::ApiLimits limits;
+  limits.requests_per_minute = options.rate_limit;
+  limits.verify_wait = std::chrono::milliseconds(options.verify_wait_ms);
+  server::Api api(store, pool, limits);
+
+  httplib::Server http;
+  http.new_task_queue = [http_threads] {
+    return new httplib::ThreadPool(static_cast<size_t>(http_threads));
+  };
+  http.set_payload_max_length(static_cast<size_t>(options.max_body));
+  server::install_common_answers(http);
+  api.install(http);
+  if (!options.web.empty()) server::install_site(http, options.web);
+
+  int port = options.port;
+  if (port == 0) {
+    port = http.bind_to_any_port(options.host);
+  } else if (!http.bind_to_port(options.host, port)) {
+    port = -1;
+  }
+  if (port <= 0) {
+    std::cerr << "trayrush-server: cannot listen on " << options.host << ":" << options.port
+              << "\n";
+    return 1;
+  }
+
+  // SIGINT and SIGTERM end the server between requests; a day being posted is answered first.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stops, &signal);
+    http.stop();
+  });
+  std::cout << "trayrush-server listening on http://" << options.host << ":" << port << "/ with "
+            << options.db << std::endl;
+  http.listen_after_bind();
+  // Wakes the stopper when the server ended for another reason.
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = 0;
+  const auto options = server::parse_options(argc, argv, status);
+  if (!options) return status;
+  if (!server::start_secrets()) {
+    std::cerr << "trayrush-server: libsodium cannot start\n";
+    return 1;
+  }
+  // Blocked before any thread starts, so only the stopper ever takes them.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  try {
+    return run(*options);
+  } catch (const std::exception& e) {
+    std::cerr << "trayrush-server: " << e.what() << "\n";
+    return 1;
+  }
+}
