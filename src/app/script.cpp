@@ -1,11 +1,5 @@
 #include "app/script.hpp"
 
-#include <array>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "app/dump.hpp"
@@ -13,14 +7,6 @@
 namespace app {
 
 namespace {
-// A bad word is quoted only this far, so a huge line gives a short message.
-constexpr size_t kLongestQuote = 32;
-
-std::string quoted(std::string_view word) {
-  if (word.size() <= kLongestQuote) return "'" + std::string(word) + "'";
-  return "'" + std::string(word.substr(0, kLongestQuote)) + "...'";
-}
-
 enum class LineRead { Line, End, TooLong };
 
 LineRead read_line(std::istream& in, std::string& line) {
@@ -35,101 +21,7 @@ LineRead read_line(std::istream& in, std::string& line) {
   }
 }
 
-// The words of a line, split at white space as a stream would: the first few, and how many.
-struct Words {
-  static constexpr size_t kKept = 4;  // more than any command takes
-  std::array<std::string_view, kKept> word{};
-  size_t count = 0;
-};
-
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-Words words_of(std::string_view line) {
-  Words out;
-  size_t at = 0;
-  for (;;) {
-    while (at < line.size() && is_space(line[at])) ++at;
-    if (at == line.size()) return out;
-    const size_t start = at;
-    while (at < line.size() && !is_space(line[at])) ++at;
-    if (out.count < Words::kKept) out.word[out.count] = line.substr(start, at - start);
-    ++out.count;
-  }
-}
-
-// Plain decimal notation only ("-1.5", ".5", "2e3"): no leading plus, no hexadecimal, no inf or
-// nan. strtod, because not every standard library has from_chars for double; the program never
-// leaves the "C" locale, so the decimal point is always '.'.
-std::optional<double> number_of(std::string_view word) {
-  if (word.empty() || word[0] == '+') return std::nullopt;
-  if (word.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
-  const std::string text(word);  // strtod wants the end of the number marked
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<long> count_of(std::string_view text) {
-  long value = 0;
-  const auto* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
-  return value;
-}
 }  // namespace
-
-std::string too_long_line(int number) {
-  return "script line " + std::to_string(number) + ": longer than " +
-         std::to_string(kLongestScriptLine) + " characters";
-}
-
-ParsedLine parse_script_line(const std::string& line) {
-  const auto words = words_of(line);
-  if (words.count == 0 || words.word[0][0] == '#') return std::monostate{};
-  const std::string_view name = words.word[0];
-  const size_t args = words.count - 1;
-  Command c;
-  if (name == "step") {
-    if (args > 1) return std::string("step takes at most one count");
-    if (args == 1) {
-      const auto n = count_of(words.word[1]);
-      if (!n) {
-        return "step count must be a whole number of zero or more, not " + quoted(words.word[1]);
-      }
-      c.steps = *n;
-    }
-    c.type = Command::Type::Step;
-  } else if (name == "tap") {
-    if (args != 2) return std::string("tap takes two numbers: tap X Y");
-    const auto x = number_of(words.word[1]);
-    const auto y = number_of(words.word[2]);
-    if (!x || !y) {
-      return "tap needs numbers, not " +
-             quoted(std::string(words.word[1]) + " " + std::string(words.word[2]));
-    }
-    c.type = Command::Type::Tap;
-    c.x = *x;
-    c.y = *y;
-  } else if (name == "back" || name == "dump" || name == "quit") {
-    if (args != 0) return std::string(name) + " takes no arguments";
-    c.type = name == "back"   ? Command::Type::Back
-             : name == "dump" ? Command::Type::Dump
-                              : Command::Type::Quit;
-  } else if (name == "shot") {
-    if (args != 1) return std::string("shot takes one file name: shot FILE");
-    c.type = Command::Type::Shot;
-    c.file = std::string(words.word[1]);
-  } else {
-    return "unknown command " + quoted(name) + " (expected step, tap, back, dump, shot or quit)";
-  }
-  return c;
-}
 
 ScriptRunner::ScriptRunner(engine::World& world, std::ostream& out, std::ostream& err,
                            Shooter shooter)

@@ -9,25 +9,16 @@
 #include <variant>
 
 #include "engine/world.hpp"
+#include "replay/script_line.hpp"
 
 namespace app {
 
-struct Command {
-  enum class Type { Step, Tap, Back, Dump, Shot, Quit };
-  Type type = Type::Step;
-  long steps = 1;
-  double x = 0, y = 0;
-  std::string file;
-};
-
-// Far longer than any command; a longer line is not a script (or is /dev/zero).
-inline constexpr size_t kLongestScriptLine = 4096;
-// What is said of a line longer than that.
-std::string too_long_line(int number);
-
-// One script line: a command, nothing (blank or comment), or what is wrong with it.
-using ParsedLine = std::variant<std::monostate, Command, std::string>;
-ParsedLine parse_script_line(const std::string& line);
+// The script's lines are read as a replay's are.
+using replay::Command;
+using replay::kLongestScriptLine;
+using replay::parse_script_line;
+using replay::ParsedLine;
+using replay::too_long_line;
 
 // Drives a world from script commands and prints every dump on its own line.
 class ScriptRunner {

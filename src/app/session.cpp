@@ -17,7 +17,7 @@ namespace app {
 Session::Session(const SessionSettings& settings, platform::Audio* audio, platform::Device* device,
                  platform::Log* log)
     : settings_(settings),
-      data_(make_game_data()),
+      data_(game::make_game_data()),
       services_(settings.data_dir
                     ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
                     : std::nullopt,
@@ -36,7 +36,7 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   setup.sound_lengths = audio::sound_lengths_in_steps();
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
-  install(*world_);
+  game::install(*world_);
 }
 
 void Session::boot() {

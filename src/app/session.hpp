@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/game_data.hpp"
 #include "engine/world.hpp"
+#include "game/game_data.hpp"
 #include "platform/ini_storage.hpp"
 #include "platform/local_services.hpp"
 #include "platform/platform.hpp"
@@ -32,11 +32,11 @@ class Session {
   // Runs the boot scene's start-up; with a day given, opens the floor on it at once.
   void boot();
   engine::World& world() { return *world_; }
-  const GameData& data() const { return data_; }
+  const game::GameData& data() const { return data_; }
 
  private:
   SessionSettings settings_;
-  GameData data_;
+  game::GameData data_;
   std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
   std::optional<platform::WriteThroughStorage> saved_storage_;

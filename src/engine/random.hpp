@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -10,7 +11,14 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 1) { reseed(seed); }
 
+  using State = std::array<std::uint64_t, 4>;
+
   void reseed(std::uint64_t seed);
+  // The generator's whole state: what a day's seed is. An all-zero state would draw only zeros.
+  State state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+  void set_state(const State& state) {
+    for (int i = 0; i < 4; ++i) s_[i] = state[static_cast<unsigned>(i)];
+  }
   std::uint64_t next();
   // A real drawn uniformly from [0, 1).
   double unit();

@@ -105,6 +105,13 @@ std::vector<Object*> World::all() const {
   return out;
 }
 
+void World::set_next_object_id(ObjectId id) {
+  if (!objects_.empty() || id == kNoObject) {
+    throw std::logic_error("the next object id is set only in a scene without objects");
+  }
+  next_id_ = id;
+}
+
 void World::arm(KindId kind, int timer, int steps) {
   each(kind, [&](Object& o) { o.arm(timer, steps); });
 }
@@ -159,6 +166,7 @@ void World::enter_scene(int index) {
   scene_ = index;
   const auto& scene = (*scenes_)[static_cast<size_t>(index)];
   record_event("scene", {{"to", scene.name}});
+  for (WorldWatcher* watcher : watchers_) watcher->entering(*this, index);
   for (const auto& p : scene.objects) {
     if (kinds_->find(p.kind) < 0) continue;  // a test holds every placed kind registered
     Object* o = create(p.kind, p.x, p.y);
@@ -266,6 +274,7 @@ void World::each_live_active(F&& f) {
 void World::step() {
   ++step_;
   back_now_ = back_queued_;
+  back_taken_ = back_queued_;
   back_queued_ = false;
   if (back_now_ && overlay_) {
     overlay_.reset();  // the back key closes the platform's screen, not the game's
@@ -280,6 +289,7 @@ void World::step() {
   phase_ = Phase::Idle;
   reap();
   for (const auto& d : dressers_) d->after_step(*this);
+  for (WorldWatcher* watcher : watchers_) watcher->stepped(*this);
 }
 
 void World::run_phase_tweens() {
@@ -328,9 +338,9 @@ void World::run_phase_timers() {
 
 void World::run_phase_taps() {
   phase_ = Phase::Taps;
-  const auto taps = std::move(taps_);
+  taps_taken_.swap(taps_);
   taps_.clear();
-  for (const auto& tap : taps) {
+  for (const auto& tap : taps_taken_) {
     pointer_x_ = tap.x;
     pointer_y_ = tap.y;
     if (tap_overlay(tap.x, tap.y)) continue;

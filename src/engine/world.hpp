@@ -34,6 +34,16 @@ class Record {
   virtual void write(ValueWriter& out) const = 0;
 };
 
+// Told of every scene the world enters, after the old scene's objects are gone and before the
+// new scene's objects are made (what it changes then, such as the chance or the next id, the
+// whole scene sees from its start), and of the end of every step.
+class WorldWatcher {
+ public:
+  virtual ~WorldWatcher() = default;
+  virtual void entering(World&, int /*scene*/) {}
+  virtual void stepped(World&) {}
+};
+
 // What a world is built from: the game's data and the platform it runs on.
 struct WorldSetup {
   const KindRegistry* kinds = nullptr;
@@ -116,6 +126,10 @@ class World {
     }
   }
   size_t object_count() const { return objects_.size(); }
+  // The id the next object will take. It may be set only while no object lives (a scene
+  // watcher's entering): ids keep the creation order of the objects that live together.
+  ObjectId next_object_id() const { return next_id_; }
+  void set_next_object_id(ObjectId id);
   // Arms timer k of every object of the kind.
   void arm(KindId kind, int timer, int steps);
   void arm(KindName kind, int timer, int steps) { arm(this->kind(kind), timer, steps); }
@@ -153,6 +167,13 @@ class World {
   void queue_tap(double x, double y);
   void press_back() { back_queued_ = true; }
   bool back_pressed() const { return back_now_; }
+  // What the last step was given, as it was given: its taps in order, and whether the back key
+  // came (even when a platform screen took it).
+  struct Tap {
+    double x, y;
+  };
+  const std::vector<Tap>& taps_taken() const { return taps_taken_; }
+  bool back_taken() const { return back_taken_; }
   double pointer_x() const { return pointer_x_; }
   double pointer_y() const { return pointer_y_; }
 
@@ -188,6 +209,9 @@ class World {
   DrawList draw();
   void add_dresser(std::unique_ptr<Dresser> dresser) { dressers_.push_back(std::move(dresser)); }
   const std::vector<std::unique_ptr<Dresser>>& dressers() const { return dressers_; }
+  // Not owned: a watcher outlives the world or is taken out before it goes.
+  void add_watcher(WorldWatcher* watcher) { watchers_.push_back(watcher); }
+  void remove_watcher(WorldWatcher* watcher) { std::erase(watchers_, watcher); }
   const std::vector<SpriteFont>& fonts() const { return fonts_; }
 
   // --- the step's lists, kept by objects as they gain work
@@ -281,11 +305,10 @@ class World {
   Phase phase_ = Phase::Idle;
   int scene_ = -1;
   std::optional<int> next_scene_;
-  struct Tap {
-    double x, y;
-  };
   std::vector<Tap> taps_;
+  std::vector<Tap> taps_taken_;
   bool back_queued_ = false;
+  bool back_taken_ = false;
   bool back_now_ = false;
   double pointer_x_ = 0, pointer_y_ = 0;
   bool quit_ = false;
@@ -296,6 +319,7 @@ class World {
   std::deque<Event> events_;
   std::uint64_t events_dropped_ = 0;
   std::vector<std::unique_ptr<Dresser>> dressers_;
+  std::vector<WorldWatcher*> watchers_;
 };
 
 template <class F>

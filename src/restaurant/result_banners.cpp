@@ -106,6 +106,7 @@ void LevelCompleted::on_create(engine::World& world) {
 
   core::Globals& g = core::globals(world);
   g.nivel += 1;
+  day_points = g.score;
   g.hscore += g.score;
   game_over = 0;
   post_progress(world, g.nivel, g.hscore);
@@ -141,6 +142,7 @@ void LevelCompleted::write_vars(engine::ValueWriter& out) const {
 // ---------------------------------------------------------------- level_failed
 
 void LevelFailed::on_create(engine::World& world) {
+  day_points = core::globals(world).score;
   audio::play_cue(world, "level_failed");
   end_the_day(world);
   move(kFailedEnterX, kBannerY, kRestX, kBannerY, kFailedSlideSteps, engine::Ease::QuartOut);
@@ -161,6 +163,16 @@ void LevelFailed::on_tap(engine::World&, double, double) {
   if (x != kRestX) return;
   move(kRestX, kBannerY, kFailedLeaveX, kBannerY, kFailedSlideSteps, engine::Ease::QuartIn);
   arm(kLeaveTimer, kFailedSlideSteps);
+}
+
+std::optional<DayResult> day_result(const engine::World& world) {
+  if (const auto* won = world.first_as<LevelCompleted>("level_completed")) {
+    return DayResult{true, won->day_points};
+  }
+  if (const auto* lost = world.first_as<LevelFailed>("level_failed")) {
+    return DayResult{false, lost->day_points};
+  }
+  return std::nullopt;
 }
 
 void register_result_banner_kinds(engine::KindRegistry& kinds) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/kind_registry.hpp"
 #include "engine/object.hpp"
+#include "engine/world.hpp"
 
 namespace restaurant {
 
@@ -16,7 +19,8 @@ class LevelCompleted final : public engine::Object {
   void on_tap(engine::World& world, double x, double y) override;
   void write_vars(engine::ValueWriter& out) const override;
 
-  double game_over = 0;  // 1 once the last day is completed
+  double game_over = 0;   // 1 once the last day is completed
+  double day_points = 0;  // the score the total took
 };
 
 // The day lost: nothing changes, and a tap on the banner at rest plays the same day again.
@@ -27,7 +31,17 @@ class LevelFailed final : public engine::Object {
   void on_create(engine::World& world) override;
   void on_timer(engine::World& world, int timer) override;
   void on_tap(engine::World& world, double x, double y) override;
+
+  double day_points = 0;  // the score when the time was up
 };
+
+// How the day ended, once a banner says it: the points as they stood at that moment (the score
+// goes on counting in what was still on its way).
+struct DayResult {
+  bool completed = false;
+  double points = 0;
+};
+std::optional<DayResult> day_result(const engine::World& world);
 
 void register_result_banner_kinds(engine::KindRegistry& kinds);
 

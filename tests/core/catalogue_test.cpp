@@ -5,15 +5,15 @@
 #include <regex>
 #include <sstream>
 
-#include "app/game_data.hpp"
 #include "core/sprites.hpp"
+#include "game/game_data.hpp"
 
 namespace {
 
 const std::filesystem::path kSprites = std::filesystem::path(TRAYRUSH_ASSET_DIR) / "sprites";
 
 TEST(CatalogueTest, EveryPlacedKindIsRegisteredAndEveryKindsSpriteIsCatalogued) {
-  const auto data = app::make_game_data();
+  const auto data = game::make_game_data();
   for (const auto& scene : data.scenes) {
     for (const auto& p : scene.objects) {
       EXPECT_GE(data.kinds.find(p.kind), 0) << p.kind << " in " << scene.name;

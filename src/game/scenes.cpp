@@ -1,13 +1,13 @@
 // Where everything stands in each scene, in creation order.
 #include <string>
 
-#include "app/scenes.hpp"
 #include "core/constants.hpp"
+#include "game/scenes.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/layout.hpp"
 #include "restaurant/station_table.hpp"
 
-namespace app {
+namespace game {
 
 namespace {
 using engine::Placement;
@@ -112,4 +112,4 @@ engine::SceneList make_scenes() {
   };
 }
 
-}  // namespace app
+}  // namespace game

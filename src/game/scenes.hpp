@@ -2,10 +2,10 @@
 
 #include "engine/scene.hpp"
 
-namespace app {
+namespace game {
 
 // Every scene of the game and what stands in it, in creation order: the one list that names the
 // kinds of every subsystem, so it sits with the composition root.
 engine::SceneList make_scenes();
 
-}  // namespace app
+}  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/sprite_catalogue.hpp"
 #include "engine/world.hpp"
 
-namespace app {
+namespace game {
 
 // Everything the world is built from that does not change while the game runs.
 struct GameData {
@@ -21,4 +21,4 @@ void register_kinds(engine::KindRegistry& kinds);
 // Gives a new world its global record; then start the boot scene.
 void install(engine::World& world);
 
-}  // namespace app
+}  // namespace game

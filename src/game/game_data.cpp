@@ -1,10 +1,10 @@
-#include "app/game_data.hpp"
+#include "game/game_data.hpp"
 
-#include "app/scenes.hpp"
 #include "audio/kinds.hpp"
 #include "core/globals.hpp"
 #include "core/kinds.hpp"
 #include "core/sprites.hpp"
+#include "game/scenes.hpp"
 #include "restaurant/dressing.hpp"
 #include "restaurant/kinds.hpp"
 #include "screens/kinds.hpp"
@@ -12,7 +12,7 @@
 #include "shop/kinds.hpp"
 #include "shop/locked_cards.hpp"
 
-namespace app {
+namespace game {
 
 void register_kinds(engine::KindRegistry& kinds) {
   core::register_kinds(kinds);
@@ -37,4 +37,4 @@ void install(engine::World& world) {
   screens::add_tap_hints(world);
 }
 
-}  // namespace app
+}  // namespace game

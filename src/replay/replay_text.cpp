@@ -1,0 +1,311 @@
+#include "replay/replay_text.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "replay/script_line.hpp"
+
+namespace replay {
+
+namespace {
+constexpr std::string_view kMagic = "trayrush-replay";
+constexpr int kLastDay = 20;
+// Ids a floor can start from: far past any run's, far below where a double loses whole numbers.
+constexpr std::uint64_t kHighestFirstObject = std::uint64_t{1} << 48;
+constexpr size_t kLongestQuote = 32;
+
+// The shortest text that reads back as the same number.
+std::string number_text(double value) {
+  char text[32];
+  for (const int digits : {15, 16, 17}) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return text;
+}
+
+std::string quoted(std::string_view word) {
+  if (word.size() <= kLongestQuote) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, kLongestQuote)) + "...'";
+}
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::vector<std::string_view> words_of(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  for (;;) {
+    while (at < line.size() && is_space(line[at])) ++at;
+    if (at == line.size()) return words;
+    const size_t start = at;
+    while (at < line.size() && !is_space(line[at])) ++at;
+    words.push_back(line.substr(start, at - start));
+  }
+}
+
+bool inside_scene(double x, double y) {
+  return x >= 0 && x <= kSceneWidth && y >= 0 && y <= kSceneHeight;
+}
+
+void write_screen(std::string& out, const OpenScreen& screen) {
+  out += "screen " + screen.name;
+  if (screen.any_tap_closes) out += " any";
+  for (const auto& b : screen.buttons) {
+    out += " " + number_text(b.left) + " " + number_text(b.top) + " " + number_text(b.right) + " " +
+           number_text(b.bottom);
+  }
+  out += '\n';
+}
+
+// Reads the text line by line, header first, then the inputs; the first fault ends it.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  ParsedReplay read() {
+    if (text_.empty()) return ParseError{"empty file: no replay"};
+    if (text_.size() > kLongestReplay) {
+      return ParseError{"longer than " + std::to_string(kLongestReplay) + " bytes: no day is"};
+    }
+    for (std::string_view line; next_line(line);) {
+      if (line.size() > kLongestScriptLine) return fault("longer than 4096 characters");
+      const auto words = words_of(line);
+      if (words.empty() || words[0][0] == '#') continue;
+      if (!magic_seen_) {
+        if (!read_magic(words)) return error_;
+      } else if (!inputs_started_ && !is_input(words[0])) {
+        if (!read_header(words)) return error_;
+      } else {
+        if (!inputs_started_ && !header_complete()) return error_;
+        inputs_started_ = true;
+        if (!read_input(line, words[0])) return error_;
+      }
+    }
+    if (!magic_seen_) return ParseError{"no replay: only blank lines and comments"};
+    if (!inputs_started_ && !header_complete()) return error_;
+    return replay_;
+  }
+
+ private:
+  bool next_line(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
+    const size_t end = text_.find('\n', at_);
+    const size_t stop = end == std::string_view::npos ? text_.size() : end;
+    line = text_.substr(at_, stop - at_);
+    at_ = stop + 1;
+    ++number_;
+    return true;
+  }
+
+  bool fail(std::string reason) {
+    error_ = ParseError{std::move(reason)};
+    return false;
+  }
+  ParseError fault(const std::string& what) {
+    return ParseError{"line " + std::to_string(number_) + ": " + what};
+  }
+  bool fail_here(const std::string& what) {
+    error_ = fault(what);
+    return false;
+  }
+
+  static bool is_input(std::string_view word) {
+    return word == "step" || word == "tap" || word == "back" || word == "pause" || word == "dump" ||
+           word == "shot" || word == "quit";
+  }
+
+  bool read_magic(const std::vector<std::string_view>& words) {
+    magic_seen_ = true;
+    if (words[0] != kMagic || words.size() != 2) {
+      return fail_here("not a replay: it begins with " + quoted(words[0]) + ", not '" +
+                       std::string(kMagic) + " " + std::to_string(kFormatVersion) + "'");
+    }
+    const auto format = parse_count(words[1]);
+    if (!format || *format != kFormatVersion) {
+      return fail_here("replay format " + quoted(words[1]) + ": this game reads format " +
+                       std::to_string(kFormatVersion));
+    }
+    replay_.format = kFormatVersion;
+    return true;
+  }
+
+  bool header_complete() {
+    for (const char* key :
+         {"game", "rules", "day", "seed", "first-object", "sound", "points", "result"}) {
+      if (!seen_.count(key)) {
+        return fail("the header has no '" + std::string(key) + "' line");
+      }
+    }
+    return true;
+  }
+
+  // A whole number in lo..hi.
+  std::optional<long> whole(std::string_view word, long lo, long hi) {
+    const auto n = parse_count(word);
+    if (!n || *n < lo || *n > hi) return std::nullopt;
+    return n;
+  }
+
+  bool read_header(const std::vector<std::string_view>& words) {
+    const std::string key(words[0]);
+    if (!seen_.insert(key).second) return fail_here("a second '" + key + "' line");
+    const size_t values = words.size() - 1;
+    if (key == "screen") return read_screen(words);
+    if (values != 1) return fail_here("'" + key + "' takes one value");
+    const std::string_view value = words[1];
+    if (key == "game") {
+      replay_.game_version = std::string(value);
+    } else if (key == "rules") {
+      const auto n = whole(value, 1, std::numeric_limits<int>::max());
+      if (!n) return fail_here("rules version " + quoted(value) + " is not a number from 1 up");
+      replay_.rules = static_cast<int>(*n);
+    } else if (key == "day") {
+      const auto n = whole(value, 1, kLastDay);
+      if (!n) return fail_here("day " + quoted(value) + " is not one of 1 to 20");
+      replay_.day = static_cast<int>(*n);
+    } else if (key == "seed") {
+      const auto seed = parse_seed(value);
+      if (!seed) return fail_here("the seed is not 64 hexadecimal digits, not all zero");
+      replay_.seed = *seed;
+    } else if (key == "first-object") {
+      const auto n = whole(value, 1, static_cast<long>(kHighestFirstObject));
+      if (!n) return fail_here("first object id " + quoted(value) + " is out of range");
+      replay_.first_object = static_cast<std::uint64_t>(*n);
+    } else if (key == "sound") {
+      if (value != "on" && value != "off") return fail_here("sound is 'on' or 'off'");
+      replay_.sound_on = value == "on";
+    } else if (key == "ticket") {
+      replay_.ticket = std::string(value);
+    } else if (key == "points") {
+      const auto points = parse_number(value);
+      if (!points) return fail_here("points " + quoted(value) + " is not a number");
+      replay_.points = *points;
+    } else if (key == "result") {
+      if (value != "completed" && value != "failed") {
+        return fail_here("result is 'completed' or 'failed'");
+      }
+      replay_.completed = value == "completed";
+    } else {
+      return fail_here("unknown header line " + quoted(key));
+    }
+    return true;
+  }
+
+  bool read_screen(const std::vector<std::string_view>& words) {
+    if (words.size() < 2) return fail_here("'screen' names the screen open at the start");
+    OpenScreen screen;
+    screen.name = std::string(words[1]);
+    size_t at = 2;
+    if (at < words.size() && words[at] == "any") {
+      screen.any_tap_closes = true;
+      ++at;
+    }
+    if ((words.size() - at) % 4 != 0) {
+      return fail_here("a screen's button is four numbers: left top right bottom");
+    }
+    for (; at < words.size(); at += 4) {
+      double v[4];
+      for (int i = 0; i < 4; ++i) {
+        const auto n = parse_number(words[at + static_cast<size_t>(i)]);
+        if (!n) return fail_here("a screen's button needs numbers");
+        v[i] = *n;
+      }
+      screen.buttons.push_back({v[0], v[1], v[2], v[3]});
+    }
+    replay_.screen = std::move(screen);
+    return true;
+  }
+
+  bool read_input(std::string_view line, std::string_view name) {
+    Input input;
+    if (name == "pause") {
+      if (words_of(line).size() != 1) return fail_here("pause takes no arguments");
+      input.type = Input::Type::Pause;
+      replay_.inputs.push_back(input);
+      return true;
+    }
+    const auto parsed = parse_script_line(line);
+    if (const auto* error = std::get_if<std::string>(&parsed)) return fail_here(*error);
+    const auto& command = std::get<Command>(parsed);
+    switch (command.type) {
+      case Command::Type::Step:
+        if (command.steps > kMostSteps - steps_) {
+          return fail_here("more than " + std::to_string(kMostSteps) +
+                           " steps: no day lasts so long, pauses included");
+        }
+        steps_ += command.steps;
+        input.steps = command.steps;
+        break;
+      case Command::Type::Tap:
+        if (!inside_scene(command.x, command.y)) {
+          return fail_here("a tap outside the scene (854 by 480)");
+        }
+        input.type = Input::Type::Tap;
+        input.x = command.x;
+        input.y = command.y;
+        break;
+      case Command::Type::Back:
+        input.type = Input::Type::Back;
+        break;
+      default:
+        return fail_here(quoted(name) + " is no input of a day");
+    }
+    replay_.inputs.push_back(input);
+    return true;
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+  int number_ = 0;
+  bool magic_seen_ = false;
+  bool inputs_started_ = false;
+  long steps_ = 0;
+  std::set<std::string> seen_;
+  Replay replay_;
+  ParseError error_;
+};
+}  // namespace
+
+std::string write_replay(const Replay& r) {
+  std::string out;
+  out += std::string(kMagic) + " " + std::to_string(r.format) + "\n";
+  out += "game " + (r.game_version.empty() ? std::string("unknown") : r.game_version) + "\n";
+  out += "rules " + std::to_string(r.rules) + "\n";
+  out += "day " + std::to_string(r.day) + "\n";
+  out += "seed " + seed_text(r.seed) + "\n";
+  out += "first-object " + std::to_string(r.first_object) + "\n";
+  out += std::string("sound ") + (r.sound_on ? "on" : "off") + "\n";
+  if (r.screen) write_screen(out, *r.screen);
+  if (!r.ticket.empty()) out += "ticket " + r.ticket + "\n";
+  out += "points " + number_text(r.points) + "\n";
+  out += std::string("result ") + (r.completed ? "completed" : "failed") + "\n";
+  for (const Input& input : r.inputs) {
+    switch (input.type) {
+      case Input::Type::Step:
+        out += "step " + std::to_string(input.steps) + "\n";
+        break;
+      case Input::Type::Tap:
+        out += "tap " + number_text(input.x) + " " + number_text(input.y) + "\n";
+        break;
+      case Input::Type::Back:
+        out += "back\n";
+        break;
+      case Input::Type::Pause:
+        out += "pause\n";
+        break;
+    }
+  }
+  return out;
+}
+
+ParsedReplay parse_replay(std::string_view text) {
+  return Reader(text).read();
+}
+
+}  // namespace replay
