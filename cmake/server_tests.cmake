@@ -2,7 +2,7 @@
 # TRAYRUSH_TEST_POSTGRES names a scratch cluster (script/test starts one). Label: server.
 file(GLOB_RECURSE SERVER_TEST_SOURCES CONFIGURE_DEPENDS tests/server/*.cpp)
 add_executable(trayrush_server_tests ${SERVER_TEST_SOURCES})
-target_include_directories(trayrush_server_tests PRIVATE tests)
+target_include_directories(trayrush_server_tests PRIVATE tests/server tests)
 target_link_libraries(trayrush_server_tests PRIVATE trayrush_server_lib GTest::gtest
   GTest::gtest_main)
 target_compile_definitions(trayrush_server_tests PRIVATE

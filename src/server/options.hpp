@@ -11,9 +11,9 @@ struct Options {
   int port = 8080;  // 0 picks a free one
   std::string web;
   long rate_limit = 600;
-  int verifiers = 0;     // 0: one per core
-  int http_threads = 0;  // 0: enough for many kept-alive connections
-  long long max_body = 256 * 1024;
+  int verifiers = 0;                        // 0: one per core
+  int http_threads = 0;                     // 0: enough for many kept-alive connections
+  long long max_body = 1024 * 1024 + 4096;  // the longest replay and a little
   long long ticket_lifetime = 7 * 24 * 3600;
   long long verify_wait_ms = 10000;
 };

@@ -47,15 +47,27 @@ constexpr int kAttempts = 8;
 }  // namespace
 
 PostgresDatabase::PostgresDatabase(const std::string& address, int connections)
-    : address_(address) {
-  const int n = connections < 1 ? 1 : connections;
-  for (int i = 0; i < n; ++i) idle_.push_back(std::make_unique<pqxx::connection>(address_));
+    : address_(address), most_(connections < 1 ? 1 : connections) {
+  // One at once, so a wrong address fails the start; the rest as the load asks for them.
+  idle_.push_back(std::make_unique<pqxx::connection>(address_));
+  opened_ = 1;
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
 std::unique_ptr<pqxx::connection> PostgresDatabase::take() {
   std::unique_lock lock(pool_mutex_);
+  if (idle_.empty() && opened_ < most_) {
+    ++opened_;
+    lock.unlock();
+    try {
+      return std::make_unique<pqxx::connection>(address_);
+    } catch (...) {
+      lock.lock();
+      --opened_;
+      throw;
+    }
+  }
   pool_free_.wait(lock, [&] { return !idle_.empty(); });
   auto c = std::move(idle_.back());
   idle_.pop_back();

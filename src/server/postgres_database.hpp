@@ -33,6 +33,8 @@ class PostgresDatabase final : public Database {
 
   Dialect dialect_{"postgresql", " FOR UPDATE"};
   std::string address_;
+  int most_;
+  int opened_ = 0;
   std::mutex pool_mutex_;
   std::condition_variable pool_free_;
   std::vector<std::unique_ptr<pqxx::connection>> idle_;

@@ -135,10 +135,23 @@ Post Store::record_post(const std::string& player, const std::string& hash, cons
     post.points = verdict.points;
     post.completed = verdict.completed;
     std::string ticket_id;
-    Rows ticket = sql.query("SELECT id, player, day, used_by, expires FROM tickets WHERE seed = $1",
-                            {verdict.seed});
+    // The ticket the replay names, or else the one its seed came from.
+    Rows ticket =
+        verdict.ticket.empty()
+            ? sql.query(
+                  "SELECT id, player, day, used_by, expires, seed FROM tickets WHERE seed = $1",
+                  {verdict.seed})
+            : sql.query("SELECT id, player, day, used_by, expires, seed FROM tickets WHERE id = $1",
+                        {verdict.ticket});
+    if (ticket.empty() && !verdict.ticket.empty()) {
+      post.reason = "no such ticket: kept as practice";
+    }
     if (!ticket.empty()) {
       const Row& t = ticket[0];
+      if (t.text(5) != verdict.seed) {
+        post = refused("the day was not played on its ticket's seed");
+        return;
+      }
       if (t.text(1) != player) {
         post = refused("the day was played on another player's ticket");
         return;

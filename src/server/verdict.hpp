@@ -15,7 +15,8 @@ struct Verdict {
   bool completed = false;
   long long steps = 0;
   int rules = 0;
-  std::string seed;  // the day's own seed, as the ticket gave it
+  std::string seed;    // the day's own seed, as the ticket gave it
+  std::string ticket;  // the ticket the replay names; empty for a day played without one
 };
 
 // Re-runs a replay's day with the game's own code. Called from several threads at once.
