@@ -11,6 +11,10 @@ namespace app {
 
 // Each returns the program's exit status.
 int run_headless_script(const Options& options);
+// --verify FILE: one line of JSON; 0 valid, 1 not valid, 2 unreadable.
+int run_verify(const Options& options);
+// --replay FILE --headless --script: the script's steps play the replay.
+int run_replay_script(const Options& options);
 int run_window_script(const Options& options);
 int play_in_window(const Options& options);
 // The two window front ends above, from the window module that the native program loads now.

@@ -49,6 +49,12 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       ->check(CLI::IsMember({"on", "off"}));
   auto* day_opt =
       cli.add_option("--day", day, "Start on this day (1-20), skipping the menu")->type_name("INT");
+  std::string verify;
+  std::string replay;
+  auto* verify_opt = cli.add_option(
+      "--verify", verify, "Re-run a replay headless and print whether its claim holds (JSON)");
+  auto* replay_opt = cli.add_option(
+      "--replay", replay, "Watch a replay (with --headless --script, the script's steps play it)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -85,8 +91,18 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       return 2;
     }
   }
+  if (*verify_opt) out.verify = verify;
+  if (*replay_opt) out.replay = replay;
+  if (out.verify && (out.replay || out.script)) {
+    std::cerr << "trayrush: --verify runs alone, without --replay or --script\n";
+    return 2;
+  }
+  if (out.replay && out.day) {
+    std::cerr << "trayrush: --replay plays the replay's own day; --day cannot choose another\n";
+    return 2;
+  }
   out.services = services == "on";
-  if (out.headless && !out.script) {
+  if (out.headless && !out.script && !out.verify) {
     std::cerr << "trayrush: --headless needs --script FILE (there is no one to play without a "
                  "window)\n";
     return 2;

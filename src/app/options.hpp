@@ -14,6 +14,8 @@ struct Options {
   std::optional<std::filesystem::path> data_dir;
   bool services = true;
   std::optional<int> day;
+  std::optional<std::filesystem::path> verify;  // re-run this replay and say whether it holds
+  std::optional<std::filesystem::path> replay;  // watch this replay
 };
 
 // Parses the command line. Returns the exit status to end with at once (help, version, a bad

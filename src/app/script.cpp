@@ -31,16 +31,27 @@ bool ScriptRunner::execute(const Command& command, int line, int& status) {
   switch (command.type) {
     case Command::Type::Step:
       for (long i = 0; i < command.steps; ++i) {
-        world_.step();
+        if (stepper_) {
+          stepper_();
+        } else {
+          world_.step();
+        }
         if (after_step_) after_step_();
         if (world_.quit_requested()) return false;
       }
       return true;
     case Command::Type::Tap:
-      world_.queue_tap(command.x, command.y);
-      return true;
     case Command::Type::Back:
-      world_.press_back();
+      if (!input_refused_.empty()) {
+        err_ << "script line " << line << ": " << input_refused_ << '\n';
+        status = 2;
+        return false;
+      }
+      if (command.type == Command::Type::Tap) {
+        world_.queue_tap(command.x, command.y);
+      } else {
+        world_.press_back();
+      }
       return true;
     case Command::Type::Dump: {
       const auto dropped = world_.events_dropped();

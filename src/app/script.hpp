@@ -29,6 +29,10 @@ class ScriptRunner {
   ScriptRunner(engine::World& world, std::ostream& out, std::ostream& err, Shooter shooter);
   // Called after every step, for a front end that has a window to keep alive.
   void on_step(std::function<void()> hook) { after_step_ = std::move(hook); }
+  // What a step line runs, one step at a time, in place of the world's own step.
+  void set_stepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
+  // Taps and the back key are refused with this message (the input is not the script's).
+  void refuse_input(std::string why) { input_refused_ = std::move(why); }
 
   // A file is checked whole before anything runs; standard input line by line as it comes.
   // Returns the exit status: 0, or 2 for a malformed line or a failed command.
@@ -43,6 +47,8 @@ class ScriptRunner {
   std::ostream& err_;
   Shooter shooter_;
   std::function<void()> after_step_;
+  std::function<void()> stepper_;
+  std::string input_refused_;
 };
 
 }  // namespace app

@@ -26,6 +26,7 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   if (settings.data_dir) {
     storage_.emplace(*settings.data_dir, log);
     saved_storage_.emplace(*storage_, settings.after_save);
+    shelf_.emplace(*settings.data_dir / "replays", log);
   }
   engine::WorldSetup setup;
   setup.kinds = &data_.kinds;
@@ -37,6 +38,13 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
   game::install(*world_);
+  recorder_ = std::make_unique<replay::Recorder>(
+      *world_,
+      [this](const replay::Replay& day) {
+        if (shelf_) shelf_->keep(day);
+        if (settings_.day_played) settings_.day_played(day);
+      },
+      settings.day_seeds);
 }
 
 void Session::boot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,8 @@
 #include "platform/local_services.hpp"
 #include "platform/platform.hpp"
 #include "platform/write_through.hpp"
+#include "replay/recorder.hpp"
+#include "replay/shelf.hpp"
 
 namespace app {
 
@@ -20,6 +23,10 @@ struct SessionSettings {
   std::optional<int> day;
   // After every save has reached its file (the browser copies it into its own storage then).
   platform::SavedHook after_save;
+  // Where each day's seed comes from when not from the game's own chance (a server's ticket).
+  replay::SeedSource day_seeds;
+  // Each finished day's replay, once kept (the online services post it).
+  std::function<void(const replay::Replay&)> day_played;
 };
 
 // One run of the game: its data, its saved file and services, and the world, on the audio,
@@ -33,6 +40,10 @@ class Session {
   void boot();
   engine::World& world() { return *world_; }
   const game::GameData& data() const { return data_; }
+  // The game paused itself between two steps (a lost window focus): the day's replay needs it.
+  void paused_itself() { recorder_->paused_between_steps(); }
+  // The kept replays, when there is a data folder.
+  const std::optional<replay::Shelf>& shelf() const { return shelf_; }
 
  private:
   SessionSettings settings_;
@@ -41,7 +52,10 @@ class Session {
   platform::LocalServices services_;
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
+  std::optional<replay::Shelf> shelf_;
   std::unique_ptr<engine::World> world_;
+  // Watches the world, so it goes first.
+  std::unique_ptr<replay::Recorder> recorder_;
 };
 
 // Where the saved game lives unless --data-dir says otherwise: below XDG_DATA_HOME or HOME, as

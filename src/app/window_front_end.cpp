@@ -52,7 +52,8 @@ class GameWindow {
         audio_(audio),
         graphics_(graphics),
         frame_wait_(renderer),
-        ready_(world_) {}
+        ready_(world_),
+        absence_([&session] { session.paused_itself(); }) {}
 
   // Plays until the player closes the window or the game quits.
   void run() {

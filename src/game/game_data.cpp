@@ -30,8 +30,17 @@ GameData make_game_data() {
   return data;
 }
 
-void install(engine::World& world) {
+const GameData& shared_game_data() {
+  static const GameData data = make_game_data();
+  return data;
+}
+
+void install_record(engine::World& world) {
   world.set_record(std::make_unique<core::Globals>());
+}
+
+void install(engine::World& world) {
+  install_record(world);
   restaurant::add_floor_dressers(world);
   shop::add_locked_cards(world);
   screens::add_tap_hints(world);

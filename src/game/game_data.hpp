@@ -16,9 +16,14 @@ struct GameData {
 
 // The game's composition root: every subsystem's kinds, the art and the scenes.
 GameData make_game_data();
+// Made once in a process and never changed, so any number of worlds, in any threads, may share it.
+const GameData& shared_game_data();
 void register_kinds(engine::KindRegistry& kinds);
 
-// Gives a new world its global record; then start the boot scene.
+// Gives a new world its global record and its dressers; then start the boot scene.
 void install(engine::World& world);
+// Only the record: a world nobody sees (a replay's re-run) needs no dressers, which draw and
+// never change the game.
+void install_record(engine::World& world);
 
 }  // namespace game

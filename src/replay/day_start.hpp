@@ -30,7 +30,10 @@ struct DayStart {
 
 // Reads how the floor starting now begins (in a scene watcher's entering: the world's state
 // before the floor's objects exist).
-DayStart read_day_start(const engine::World& world);
+DayStart read_day_start(engine::World& world);
+
+// The start a replay holds.
+DayStart start_of(const Replay& replay);
 
 // Puts a world that has just booted onto the start of a replayed day: its day and sound switch
 // now, its seed, first object id and open screen as the floor starts (when the watcher sees it),

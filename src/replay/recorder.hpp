@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -29,12 +30,13 @@ class Recorder final : public engine::WorldWatcher {
   bool recording() const { return day_.has_value(); }
 
  private:
-  void add_steps(long steps);
+  void add_step();
 
   engine::World& world_;
   DayDone done_;
   SeedSource seeds_;
   std::optional<Replay> day_;
+  std::uint64_t entered_at_ = 0;
 };
 
 }  // namespace replay

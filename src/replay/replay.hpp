@@ -13,9 +13,10 @@ namespace replay {
 inline constexpr int kFormatVersion = 1;
 // A file longer than this is no day (a busy day of taps on every step is under 200 KB).
 inline constexpr std::size_t kLongestReplay = 1024 * 1024;
-// The opening (181 steps) and the clock (7200 steps) with room to spare, plus 30 minutes of
-// pauses: a replay of more steps is not one day.
-inline constexpr long kDaySteps = 7500;
+// A day's result comes after its opening (the day banner and the let's-go banner, 181 steps) and
+// the clock's turn (7200 steps); pauses stop the clock, and 30 minutes of them are allowed for: a
+// replay of more steps is not one day.
+inline constexpr long kDaySteps = 181 + 7200;
 inline constexpr long kPauseAllowance = 30 * 60 * 60;
 inline constexpr long kMostSteps = kDaySteps + kPauseAllowance;
 // The scene taps land in.

@@ -114,7 +114,7 @@ void BrowserGame::set_away(bool away) {
   // The same way as the desktop window losing its focus: sounds wait, the day pauses.
   sound_.set_paused(away);
   web::set_sound_output_running(!away && sound_.attached());
-  if (away) on_focus_lost(session_.world());
+  if (away && on_focus_lost(session_.world())) session_.paused_itself();
   // The time spent away is not owed to the game.
   last_ = SDL_GetPerformanceCounter();
 }
