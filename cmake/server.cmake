@@ -11,9 +11,6 @@ trayrush_layer(trayrush_server_lib SOURCES ${SERVER_SOURCES} SEES platform engin
 target_link_libraries(trayrush_server_lib PUBLIC trayrush_replay PkgConfig::HTTPLIB
   PkgConfig::SQLITE PkgConfig::PQXX PkgConfig::SODIUM nlohmann_json::nlohmann_json CLI11::CLI11)
 target_compile_definitions(trayrush_server_lib PRIVATE TRAYRUSH_VERSION="${PROJECT_VERSION}")
-if(EXISTS "${CMAKE_SOURCE_DIR}/src/replay/verify.cpp")
-  target_compile_definitions(trayrush_server_lib PRIVATE TRAYRUSH_SERVER_VERIFIES)
-endif()
 get_target_property(TRAYRUSH_SERVER_VIEW trayrush_server_lib TRAYRUSH_LAYER_VIEW)
 target_include_directories(trayrush_server_lib INTERFACE "${TRAYRUSH_SERVER_VIEW}")
 

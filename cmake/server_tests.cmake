@@ -1,9 +1,10 @@
 # The server's tests start the real trayrush-server on SQLite, and on PostgreSQL when
 # TRAYRUSH_TEST_POSTGRES names a scratch cluster (script/test starts one). Label: server.
 file(GLOB_RECURSE SERVER_TEST_SOURCES CONFIGURE_DEPENDS tests/server/*.cpp)
-add_executable(trayrush_server_tests ${SERVER_TEST_SOURCES})
+# The game's bot plays the days the tests post, as a player would.
+add_executable(trayrush_server_tests ${SERVER_TEST_SOURCES} tests/support/autoplay.cpp)
 target_include_directories(trayrush_server_tests PRIVATE tests/server tests)
-target_link_libraries(trayrush_server_tests PRIVATE trayrush_server_lib GTest::gtest
+target_link_libraries(trayrush_server_tests PRIVATE trayrush_server_lib trayrush_app GTest::gtest
   GTest::gtest_main)
 target_compile_definitions(trayrush_server_tests PRIVATE
   TRAYRUSH_SERVER="$<TARGET_FILE:trayrush-server>")

@@ -21,7 +21,6 @@ Verifier replay_verifier() {
     const auto& header = std::get<replay::Replay>(parsed);
     v.seed = replay::seed_text(header.seed);
     v.ticket = header.ticket;
-#ifdef TRAYRUSH_SERVER_VERIFIES
     const replay::Verdict proof = replay::verify_replay(text);
     v.valid = proof.valid();
     v.reason = proof.reason;
@@ -30,9 +29,6 @@ Verifier replay_verifier() {
     v.completed = proof.completed;
     v.steps = proof.steps;
     v.rules = proof.rules;
-#else
-    v.reason = "this server was built without the day verifier";
-#endif
     return v;
   };
 }
