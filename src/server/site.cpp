@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "server/web_files.hpp"
@@ -51,7 +52,14 @@ void install_site(httplib::Server& http, const std::filesystem::path& root) {
       return;
     }
     if (!file.encoding.empty()) res.set_header("Content-Encoding", file.encoding);
-    res.set_content(std::move(body), file.type.c_str());
+    // Given as a provider of known length, which httplib sends as it stands: a body set directly
+    // would be compressed again over the precompressed copy.
+    auto shared = std::make_shared<std::string>(std::move(body));
+    res.set_content_provider(shared->size(), file.type.c_str(),
+                             [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                               return sink.write(shared->data() + offset,
+                                                 std::min(length, shared->size() - offset));
+                             });
   });
 }
 
