@@ -11,3 +11,4 @@ target_compile_definitions(trayrush_server_tests PRIVATE
 add_dependencies(trayrush_server_tests trayrush-server)
 gtest_discover_tests(trayrush_server_tests DISCOVERY_TIMEOUT 60
   PROPERTIES TIMEOUT 600 LABELS server)
+

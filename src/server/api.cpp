@@ -62,7 +62,8 @@ Api::Api(Store& store, VerifierPool& verifier, ApiLimits limits)
       verifier_(verifier),
       limits_(limits),
       by_address_(limits.requests_per_minute, std::chrono::minutes(1)),
-      by_player_(limits.requests_per_minute, std::chrono::minutes(1)) {}
+      by_player_(limits.requests_per_minute, std::chrono::minutes(1)),
+      verdicts_(limits.verdicts_kept) {}
 
 void Api::install(httplib::Server& http) {
   // Every request to the API counts against its address before anything else is done for it.
@@ -183,7 +184,11 @@ void Api::install(httplib::Server& http) {
     };
     // A replay already taken is answered from the store without running its day again.
     if (const auto known = store_.find_post(player, hash)) return answer(*known);
-    const auto verdict = verifier_.verify(req.body, limits_.verify_wait);
+    auto verdict = verdicts_.find(hash);
+    if (!verdict) {
+      verdict = verifier_.verify(req.body, limits_.verify_wait);
+      if (verdict) verdicts_.keep(hash, *verdict);
+    }
     if (!verdict) {
       res.set_header("Retry-After", "5");
       return fail(res, 503, "the server is too busy to verify this day now: post it again later");

@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <ctime>
@@ -22,6 +23,8 @@ constexpr int kHttpThreadsPerCore = 8;
 constexpr int kMinHttpThreads = 32;
 constexpr size_t kQueuedDaysPerVerifier = 64;
 constexpr int kMaxConnections = 32;
+constexpr size_t kKeepAliveRequests = 100000;
+constexpr time_t kKeepAliveSeconds = 30;
 
 int run(const server::Options& options) {
   const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
@@ -42,6 +45,7 @@ int run(const server::Options& options) {
   server::ApiLimits limits;
   limits.requests_per_minute = options.rate_limit;
   limits.verify_wait = std::chrono::milliseconds(options.verify_wait_ms);
+  limits.verdicts_kept = static_cast<size_t>(options.verdict_cache);
   server::Api api(store, pool, limits);
 
   httplib::Server http;
@@ -49,10 +53,24 @@ int run(const server::Options& options) {
     return new httplib::ThreadPool(static_cast<size_t>(http_threads));
   };
   http.set_payload_max_length(static_cast<size_t>(options.max_body));
+  // httplib's default closes a connection after five requests, and each new connection of a
+  // busy client then queues behind the library's short listen backlog.
+  http.set_keep_alive_max_count(kKeepAliveRequests);
+  http.set_keep_alive_timeout(kKeepAliveSeconds);
+  // An answer goes out in more than one write; Nagle's wait for the client's delayed ACK would
+  // add 40 ms to every answer on a kept-alive connection.
+  http.set_tcp_nodelay(true);
   server::install_common_answers(http);
   api.install(http);
   if (!options.web.empty()) server::install_site(http, options.web);
 
+  // httplib listens with a backlog of five: a burst of new connections beyond it has its SYNs
+  // dropped and waits a second for the retry. The listening socket is the first one made.
+  int listening = -1;
+  http.set_socket_options([&listening](socket_t sock) {
+    httplib::default_socket_options(sock);
+    if (listening < 0) listening = sock;
+  });
   int port = options.port;
   if (port == 0) {
     port = http.bind_to_any_port(options.host);
@@ -64,6 +82,8 @@ int run(const server::Options& options) {
               << "\n";
     return 1;
   }
+
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
 
   // SIGINT and SIGTERM end the server between requests; a day being posted is answered first.
   sigset_t stops;

@@ -64,15 +64,22 @@ CREATE INDEX standings_order ON standings (total DESC, reached ASC);
 )";
 }
 
+// The board's index covers what a page of it shows, so a page deep in the board skips its
+// ranks within the index instead of reading each row it skips.
+const char* const kCoveringBoardIndex = R"(
+DROP INDEX standings_order;
+CREATE INDEX standings_board ON standings (total DESC, reached ASC, player, days);
+)";
+
 }  // namespace
 
 const Migrations& sqlite_migrations() {
-  static const Migrations m{first_schema("INTEGER PRIMARY KEY AUTOINCREMENT")};
+  static const Migrations m{first_schema("INTEGER PRIMARY KEY AUTOINCREMENT"), kCoveringBoardIndex};
   return m;
 }
 
 const Migrations& postgres_migrations() {
-  static const Migrations m{first_schema("BIGSERIAL PRIMARY KEY")};
+  static const Migrations m{first_schema("BIGSERIAL PRIMARY KEY"), kCoveringBoardIndex};
   return m;
 }
 

@@ -52,6 +52,10 @@ std::optional<Options> parse_options(int argc, char** argv, int& status) {
                  "milliseconds a post waits for its verdict before it is told to come back")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--verdict-cache", options.verdict_cache,
+                 "verdicts of recent replay texts kept, so a copy posted again is not re-run")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   app.set_version_flag("--version", TRAYRUSH_VERSION);
   try {
     app.parse(argc, argv);

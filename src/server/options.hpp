@@ -16,6 +16,7 @@ struct Options {
   long long max_body = 1024 * 1024 + 4096;  // the longest replay and a little
   long long ticket_lifetime = 7 * 24 * 3600;
   long long verify_wait_ms = 10000;
+  long long verdict_cache = 4096;
 };
 
 // The options of a command line, or nullopt after printing help, a version or an error (the

@@ -214,8 +214,10 @@ std::optional<Standing> Store::standing_of(Sql& sql, const std::string& player) 
       {player});
   if (mine.empty()) return std::nullopt;
   const long long total = mine[0].integer(0), reached = mine[0].integer(2);
+  // Two counts over the board's index; one with OR would read the whole table.
   const long long ahead =
-      sql.query("SELECT COUNT(*) FROM standings WHERE total > $1 OR (total = $1 AND reached < $2)",
+      sql.query("SELECT COUNT(*) FROM standings WHERE total > $1", {total}).at(0).integer(0) +
+      sql.query("SELECT COUNT(*) FROM standings WHERE total = $1 AND reached < $2",
                 {total, reached})
           .at(0)
           .integer(0);
@@ -238,8 +240,10 @@ Board Store::board(long long limit, const std::string& me, bool around_me) {
       offset = std::max(0LL, board.me->rank - 1 - limit / 2);
     }
     Rows rows = sql.query(
-        "SELECT s.player, p.name, s.total, s.days FROM standings s JOIN players p ON p.id = "
-        "s.player ORDER BY s.total DESC, s.reached ASC LIMIT $1 OFFSET $2",
+        // The page is cut from the board's index first; only its rows meet the players.
+        "SELECT s.player, p.name, s.total, s.days FROM (SELECT player, total, days, reached "
+        "FROM standings ORDER BY total DESC, reached ASC LIMIT $1 OFFSET $2) s JOIN players p "
+        "ON p.id = s.player ORDER BY s.total DESC, s.reached ASC",
         {limit, offset});
     long long rank = offset;
     for (const Row& row : rows) {

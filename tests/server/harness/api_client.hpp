@@ -17,7 +17,11 @@ struct Answer {
 // A player's side of the API: the account it signed up with and plain requests.
 class ApiClient {
  public:
-  explicit ApiClient(int port) : http_("127.0.0.1", port) { http_.set_read_timeout(60, 0); }
+  explicit ApiClient(int port) : http_("127.0.0.1", port) {
+    http_.set_read_timeout(60, 0);
+    http_.set_keep_alive(true);
+    http_.set_tcp_nodelay(true);
+  }
 
   Answer sign_up(const std::string& body = "");
   Answer get(const std::string& path, bool signed_in = true);
