@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <string_view>
@@ -163,9 +164,61 @@ void SqliteDatabase::read(const std::function<void(Sql&)>& work) {
   run(work, "BEGIN");
 }
 
+struct SqliteDatabase::Write {
+  const std::function<void(Sql&)>* work;
+  std::exception_ptr error;
+  bool done = false;
+};
+
 void SqliteDatabase::write(const std::function<void(Sql&)>& work) {
-  std::lock_guard lock(writer_);
-  run(work, "BEGIN IMMEDIATE");
+  Write mine{&work, nullptr, false};
+  std::unique_lock lock(writes_mutex_);
+  waiting_.push_back(&mine);
+  while (!mine.done) {
+    if (committing_) {
+      writes_done_.wait(lock);
+      continue;
+    }
+    // The first writer to find no commit running commits everything waiting, its own included.
+    committing_ = true;
+    std::vector<Write*> batch;
+    batch.swap(waiting_);
+    lock.unlock();
+    commit_together(batch);
+    lock.lock();
+    for (Write* w : batch) w->done = true;
+    committing_ = false;
+    writes_done_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void SqliteDatabase::commit_together(const std::vector<Write*>& batch) {
+  Connection* c = take();
+  try {
+    c->exec_plain("BEGIN IMMEDIATE");
+    for (Write* w : batch) {
+      c->exec_plain("SAVEPOINT one_write");
+      try {
+        (*w->work)(*c);
+        c->exec_plain("RELEASE one_write");
+      } catch (...) {
+        w->error = std::current_exception();
+        c->exec_plain("ROLLBACK TO one_write");
+        c->exec_plain("RELEASE one_write");
+      }
+    }
+    c->exec_plain("COMMIT");
+  } catch (...) {
+    // Nothing of the batch was kept: each of its writers hears why.
+    const std::exception_ptr error = std::current_exception();
+    try {
+      c->exec_plain("ROLLBACK");
+    } catch (...) {  // the transaction is gone already
+    }
+    for (Write* w : batch) w->error = error;
+  }
+  give_back(c);
 }
 
 void SqliteDatabase::migrate() {
