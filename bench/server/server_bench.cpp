@@ -168,13 +168,17 @@ void BM_Soak(benchmark::State& state) {
   for (auto _ : state) {
     Scratch scratch;
     ServerProcess server({"--db", scratch.db(), "--rate-limit", "0"});
-    constexpr int kPlayers = 2000, kRanked = 20, kWorkers = 32;
-    std::vector<std::pair<std::string, std::string>> accounts;
-    for (int i = 0; i < kPlayers; ++i) {
-      ApiClient c(server.port());
-      c.sign_up();
-      accounts.emplace_back(c.player(), c.secret());
-    }
+    constexpr int kRanked = 20, kWorkers = 32;
+    const long players = std::min(20000L, total);
+    std::vector<std::pair<std::string, std::string>> accounts(static_cast<size_t>(players));
+    std::vector<std::unique_ptr<ApiClient>> signers;
+    for (int w = 0; w < kWorkers; ++w) signers.push_back(std::make_unique<ApiClient>(server.port()));
+    server_bench::closed_loop(kWorkers, players, [&](int w, long n) {
+      auto& c = *signers[static_cast<size_t>(w)];
+      const bool made = c.sign_up().status == 201;
+      accounts[static_cast<size_t>(n)] = {c.player(), c.secret()};
+      return made;
+    });
     // A few ranked days, played on their players' tickets.
     std::vector<std::string> ranked;
     for (int i = 0; i < kRanked; ++i) {
@@ -184,19 +188,18 @@ void BM_Soak(benchmark::State& state) {
       const auto t = c.ticket(1).json();
       ranked.push_back(server_testing::play_day(1, t["seed"], t["ticket"], true).value_or(""));
     }
-    // Eight texts of the same practice day, so each account posts each at most once.
-    const long per_account = 8;
+    // Texts of the same practice day that differ in a comment: each account posts each once.
+    const long per_account = (total + players - 1) / players;
     std::vector<std::unique_ptr<ApiClient>> clients;
     for (int w = 0; w < kWorkers; ++w)
       clients.push_back(std::make_unique<ApiClient>(server.port()));
     std::atomic<long> created{0}, repeated{0};
     const LoadResult r = server_bench::closed_loop(kWorkers, total, [&](int w, long n) {
       auto& c = *clients[static_cast<size_t>(w)];
-      const size_t who = static_cast<size_t>(n) % accounts.size();
+      const size_t who = static_cast<size_t>(n % players);
       c.use_account(accounts[who].first, accounts[who].second);
-      const bool post_ranked = who < static_cast<size_t>(kRanked) && n < kPlayers;
-      const std::string text =
-          post_ranked ? ranked[who] : copy_of(day, (n / kPlayers) % per_account);
+      const bool post_ranked = who < static_cast<size_t>(kRanked) && n < players;
+      const std::string text = post_ranked ? ranked[who] : copy_of(day, (n / players) % per_account);
       const int status = c.post_day(text).status;
       (status == 201 ? created : repeated) += status == 201 || status == 200 ? 1 : 0;
       return status == 201 || status == 200;
