@@ -172,7 +172,8 @@ void BM_Soak(benchmark::State& state) {
     const long players = std::min(20000L, total);
     std::vector<std::pair<std::string, std::string>> accounts(static_cast<size_t>(players));
     std::vector<std::unique_ptr<ApiClient>> signers;
-    for (int w = 0; w < kWorkers; ++w) signers.push_back(std::make_unique<ApiClient>(server.port()));
+    for (int w = 0; w < kWorkers; ++w)
+      signers.push_back(std::make_unique<ApiClient>(server.port()));
     server_bench::closed_loop(kWorkers, players, [&](int w, long n) {
       auto& c = *signers[static_cast<size_t>(w)];
       const bool made = c.sign_up().status == 201;
@@ -199,7 +200,8 @@ void BM_Soak(benchmark::State& state) {
       const size_t who = static_cast<size_t>(n % players);
       c.use_account(accounts[who].first, accounts[who].second);
       const bool post_ranked = who < static_cast<size_t>(kRanked) && n < players;
-      const std::string text = post_ranked ? ranked[who] : copy_of(day, (n / players) % per_account);
+      const std::string text =
+          post_ranked ? ranked[who] : copy_of(day, (n / players) % per_account);
       const int status = c.post_day(text).status;
       (status == 201 ? created : repeated) += status == 201 || status == 200 ? 1 : 0;
       return status == 201 || status == 200;

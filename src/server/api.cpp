@@ -84,7 +84,7 @@ void Api::install(httplib::Server& http) {
       fail(res, 401, "sign in: Authorization: Bearer ID:SECRET");
       return "";
     }
-    const std::string id = header.substr(kBearer.size(), colon - kBearer.size());
+    std::string id = header.substr(kBearer.size(), colon - kBearer.size());
     const std::string secret = header.substr(colon + 1);
     if (id.empty() || !store_.authenticate(id, secret)) {
       fail(res, 401, "unknown player or wrong secret");

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <iostream>
 #include <thread>
@@ -23,8 +24,11 @@ constexpr int kHttpThreadsPerCore = 8;
 constexpr int kMinHttpThreads = 32;
 constexpr size_t kQueuedDaysPerVerifier = 64;
 constexpr int kMaxConnections = 32;
+// How often the thread that waits for SIGINT and SIGTERM looks whether the server ended anyway.
+constexpr long kStopperTickNs = 200'000'000;
 constexpr size_t kKeepAliveRequests = 100000;
-constexpr time_t kKeepAliveSeconds = 30;
+// A stop waits this long at most for an idle kept-alive connection to go.
+constexpr time_t kKeepAliveSeconds = 5;
 
 int run(const server::Options& options) {
   const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
@@ -90,16 +94,20 @@ int run(const server::Options& options) {
   sigemptyset(&stops);
   sigaddset(&stops, SIGINT);
   sigaddset(&stops, SIGTERM);
+  std::atomic<bool> ended{false};
   std::thread stopper([&] {
-    int signal = 0;
-    sigwait(&stops, &signal);
-    http.stop();
+    const timespec tick{0, kStopperTickNs};
+    while (!ended) {
+      if (sigtimedwait(&stops, nullptr, &tick) > 0) {
+        http.stop();
+        return;
+      }
+    }
   });
   std::cout << "trayrush-server listening on http://" << options.host << ":" << port << "/ with "
             << options.db << std::endl;
   http.listen_after_bind();
-  // Wakes the stopper when the server ended for another reason.
-  pthread_kill(stopper.native_handle(), SIGTERM);
+  ended = true;
   stopper.join();
   return 0;
 }

@@ -55,11 +55,10 @@ void install_site(httplib::Server& http, const std::filesystem::path& root) {
     // Given as a provider of known length, which httplib sends as it stands: a body set directly
     // would be compressed again over the precompressed copy.
     auto shared = std::make_shared<std::string>(std::move(body));
-    res.set_content_provider(shared->size(), file.type.c_str(),
-                             [shared](size_t offset, size_t length, httplib::DataSink& sink) {
-                               return sink.write(shared->data() + offset,
-                                                 std::min(length, shared->size() - offset));
-                             });
+    res.set_content_provider(
+        shared->size(), file.type, [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+          return sink.write(shared->data() + offset, std::min(length, shared->size() - offset));
+        });
   });
 }
 
@@ -73,7 +72,7 @@ void install_common_answers(httplib::Server& http) {
                                 std::exception_ptr error) {
     std::string what = "unknown";
     try {
-      std::rethrow_exception(error);
+      std::rethrow_exception(std::move(error));
     } catch (const std::exception& e) {
       what = e.what();
     } catch (...) {

@@ -21,7 +21,7 @@ std::string kind_name(StoreKind kind) {
   return kind == StoreKind::kSqlite ? "SQLite" : "PostgreSQL";
 }
 
-TestDatabase::TestDatabase(StoreKind kind) : kind_(kind) {
+TestDatabase::TestDatabase(StoreKind kind) {
   folder_ = std::filesystem::temp_directory_path() / ("trayrush-server-test-" + random_suffix());
   std::filesystem::create_directories(folder_);
   if (kind == StoreKind::kSqlite) {

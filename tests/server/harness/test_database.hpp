@@ -25,7 +25,6 @@ class TestDatabase {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  StoreKind kind_;
   std::filesystem::path folder_;
   std::string address_;
   std::string admin_address_;
