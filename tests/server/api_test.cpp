@@ -21,6 +21,13 @@ class ApiTest : public EachStore {
     server_ = std::make_unique<ServerProcess>(args);
   }
   ApiClient client() const { return ApiClient(server_->port()); }
+  void TearDown() override {
+    // A clean exit: under the sanitizers a leak or a fault in the server fails here.
+    if (server_) {
+      EXPECT_EQ(server_->stop(), 0);
+    }
+    EachStore::TearDown();
+  }
 
   std::unique_ptr<ServerProcess> server_;
 };

@@ -25,6 +25,12 @@ class PostingTest : public EachStore {
     server_ = std::make_unique<ServerProcess>(
         std::vector<std::string>{"--db", database().address(), "--rate-limit", "0"});
   }
+  void TearDown() override {
+    if (server_) {
+      EXPECT_EQ(server_->stop(), 0);
+    }
+    EachStore::TearDown();
+  }
   ApiClient signed_up() {
     ApiClient c(server_->port());
     EXPECT_EQ(c.sign_up().status, 201);
@@ -141,6 +147,16 @@ TEST_P(PostingTest, TheBoardSumsEachDayNumbersBestAcrossPlayers) {
   EXPECT_EQ(entries[0]["total"], std::max(ana_total, bo_total));
   EXPECT_EQ(entries[1]["total"], std::min(ana_total, bo_total));
   EXPECT_EQ(entries[0]["days"], ana_total >= bo_total ? 2 : 1);
+}
+
+TEST_P(PostingTest, APostWhoseVerdictIsLateIsToldToComeBackAndNothingIsKept) {
+  server_ = std::make_unique<ServerProcess>(std::vector<std::string>{
+      "--db", database().address(), "--rate-limit", "0", "--verify-wait", "1"});
+  ApiClient ana = signed_up();
+  const auto late = ana.post_day(ranked_day(ana, 1));
+  EXPECT_EQ(late.status, 503) << late.body;
+  EXPECT_EQ(late.headers.count("Retry-After"), 1U);
+  EXPECT_EQ(ana.get("/api/v1/players/me/export").json()["days"].size(), 0U);
 }
 
 SERVER_TEST_ON_EACH_STORE(PostingTest);
