@@ -20,7 +20,6 @@ LineRead read_line(std::istream& in, std::string& line) {
     line.push_back(static_cast<char>(c));
   }
 }
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::World& world, std::ostream& out, std::ostream& err,

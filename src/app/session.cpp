@@ -41,7 +41,8 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   recorder_ = std::make_unique<replay::Recorder>(
       *world_,
       [this](const replay::Replay& day) {
-        if (shelf_) shelf_->keep(day);
+        // Kept like a save: the browser copies its files on once one has reached its file.
+        if (shelf_ && shelf_->keep(day) && settings_.after_save) settings_.after_save();
         if (settings_.day_played) settings_.day_played(day);
       },
       settings.day_seeds);

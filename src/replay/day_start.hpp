@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/world.hpp"
 #include "replay/replay.hpp"
@@ -15,7 +16,7 @@ struct TicketSeed {
   std::string ticket;
 };
 // Asked as each day's floor starts, with the day's number; nothing plays the day on the game's
-// own chance.
+// own chance, and so does an all-zero seed, which would draw nothing but zeros.
 using SeedSource = std::function<std::optional<TicketSeed>(int day)>;
 
 // How a floor began, as a replay needs it to begin the same.

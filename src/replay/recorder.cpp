@@ -9,7 +9,11 @@
 namespace replay {
 
 Recorder::Recorder(engine::World& world, DayDone done, SeedSource seeds)
-    : world_(world), done_(std::move(done)), seeds_(std::move(seeds)) {
+    : world_(world),
+      done_(std::move(done)),
+      seeds_(std::move(seeds)),
+      won_kind_(world.kind("level_completed")),
+      lost_kind_(world.kind("level_failed")) {
   world_.add_watcher(this);
 }
 
@@ -24,7 +28,8 @@ void Recorder::entering(engine::World& world, int scene) {
   if (!core::is_day(nivel)) return;
   std::string ticket;
   if (seeds_) {
-    if (const auto given = seeds_(static_cast<int>(nivel))) {
+    const auto given = seeds_(static_cast<int>(nivel));
+    if (given && given->seed != DaySeed{}) {
       world.random().set_state(given->seed);
       ticket = given->ticket;
     }
@@ -51,6 +56,7 @@ void Recorder::stepped(engine::World& world) {
   }
   if (world.back_taken()) day_->inputs.push_back({Input::Type::Back, 0, 0, 0});
   add_step();
+  if (!world.exists(won_kind_) && !world.exists(lost_kind_)) return;
   const auto result = restaurant::day_result(world);
   if (!result) return;
   day_->points = result->points;

@@ -37,6 +37,8 @@ class Recorder final : public engine::WorldWatcher {
   SeedSource seeds_;
   std::optional<Replay> day_;
   std::uint64_t entered_at_ = 0;
+  // The result banners, looked up once: the recorder looks for them after every step.
+  engine::KindId won_kind_, lost_kind_;
 };
 
 }  // namespace replay

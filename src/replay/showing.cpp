@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "audio/sounds.hpp"
 #include "game/game_data.hpp"
+#include "platform/saved_file.hpp"
 #include "replay/day_start.hpp"
 #include "replay/replay_text.hpp"
 
@@ -59,19 +59,19 @@ LoadedReplay load_replay_file(const std::filesystem::path& file) {
     out.reason = "longer than " + std::to_string(kLongestReplay) + " bytes: no day is";
     return out;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    out.reason = "cannot read " + name + ": " + std::strerror(errno);
+  // Opened without blocking and checked again once open: a name swapped for a pipe since the
+  // look above cannot hold the verifier.
+  const auto read = platform::read_saved_file(file);
+  if (read.state != platform::SavedFileText::State::Read) {
+    out.reason = "cannot read " + name + ": " + (read.problem.empty() ? "gone" : read.problem);
     return out;
   }
-  // It may have grown since: never more than one byte past the limit is read.
-  std::string text(kLongestReplay + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    out.reason = "cannot read " + name;
+  if (read.text.size() > kLongestReplay) {
+    out.status = 1;
+    out.reason = "longer than " + std::to_string(kLongestReplay) + " bytes: no day is";
     return out;
   }
-  text.resize(static_cast<size_t>(in.gcount()));
+  const std::string& text = read.text;
   auto parsed = parse_replay(text);
   if (auto* error = std::get_if<ParseError>(&parsed)) {
     out.status = 1;

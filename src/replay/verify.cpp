@@ -41,12 +41,14 @@ Verdict rerun(const Replay& replay, Verdict verdict) {
     verdict.reason = why;
     return verdict;
   };
+  const engine::KindId won = world->kind("level_completed"), lost = world->kind("level_failed");
   while (!player.finished()) {
     player.step();
     if (world->scene_index() != core::kRoomGame) {
       return no_result("the day was left at step " + std::to_string(player.steps_played()) +
                        ", before its result");
     }
+    if (!world->exists(won) && !world->exists(lost)) continue;
     result = restaurant::day_result(*world);
     if (result) break;
   }
@@ -77,6 +79,8 @@ Verdict rerun(const Replay& replay, Verdict verdict) {
 }
 
 Verdict verify(const Replay& replay, Verdict verdict) {
+  verdict.seed = replay.seed;
+  verdict.ticket = replay.ticket;
   verdict.day = replay.day;
   verdict.points = replay.points;
   verdict.completed = replay.completed;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "replay/seed.hpp"
+
 namespace replay {
 
 // What re-running a replay gave. `day`, `points` and `completed` are what the day gave when it
@@ -17,6 +19,9 @@ struct Verdict {
   long steps = 0;
   int rules = 0;
   std::string reason;  // empty when valid
+  // The replay's own seed and ticket, once it read as one: a server matches them to its tickets.
+  DaySeed seed{};
+  std::string ticket;
 
   bool valid() const { return status == Status::Valid; }
   // The program's exit status: 0 valid, 1 not valid, 2 unreadable.

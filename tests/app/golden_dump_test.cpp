@@ -11,7 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "replay/rules.hpp"
 #include "support/game_world.hpp"
 
 namespace {
@@ -74,6 +76,42 @@ TEST_P(GoldenDumpTest, SameScriptGivesTheRecordedDumps) {
     const std::string want = text_of(kGolden / (GetParam() + ".sha256"));
     EXPECT_EQ(want, output_of(command + " | sha256sum | cut -d' ' -f1")) << kHowToRecord;
   }
+}
+
+// The dumps a rules version was recorded with, from the ledger beside them.
+std::string ledger_digest(int rules) {
+  std::istringstream in(text_of(kGolden / "rules.txt"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    int version = 0;
+    std::string digest;
+    if (words >> version >> digest && version == rules) return digest;
+  }
+  return {};
+}
+
+// A replay is scored by the rules it was played under: dumps that moved mean a played day's
+// result may have moved, so they come with a new rules version.
+TEST(GoldenRules, TheDumpsMoveOnlyWithANewRulesVersion) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kGolden)) {
+    const auto ext = entry.path().extension();
+    if (ext == ".dumps" || ext == ".sha256") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  testing_support::TempDir dir;
+  const auto all = dir.path() / "all";
+  {
+    std::ofstream out(all, std::ios::binary);
+    for (const auto& f : files) out << text_of(f);
+  }
+  const std::string digest = output_of("sha256sum < " + all.string() + " | cut -d' ' -f1");
+  const std::string recorded = ledger_digest(replay::kRulesVersion);
+  EXPECT_EQ(recorded + "\n", digest)
+      << "the golden dumps are not the ones recorded under rules version " << replay::kRulesVersion
+      << ": when a played day's result may move, raise kRulesVersion (src/replay/rules.hpp) and "
+         "run script/golden, which records the new version beside the new dumps";
+  EXPECT_EQ(ledger_digest(replay::kRulesVersion + 1), "") << "the ledger is ahead of the game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenDumpTest,

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ class GameWorld {
     s.services = services_;
     s.seed = seed_;
     s.day = day;
+    if (adjust_) adjust_(s);
     session_ = std::make_unique<app::Session>(s, &audio_, &device_, &log_);
     session_->boot();
     collect();
@@ -55,6 +57,11 @@ class GameWorld {
   // A new launch over the same saved data.
   void relaunch(std::optional<int> day = std::nullopt) { boot(day); }
 
+  // Changes the session's settings at every boot, before the session is made.
+  void adjust_settings(std::function<void(app::SessionSettings&)> adjust) {
+    adjust_ = std::move(adjust);
+  }
+  app::Session& session() { return *session_; }
   engine::World& world() { return session_->world(); }
   core::Globals& g() { return core::globals(world()); }
 
@@ -104,6 +111,7 @@ class GameWorld {
   platform::headless::SilentAudio audio_;
   platform::headless::QuietDevice device_;
   platform::headless::StreamLog log_{false};
+  std::function<void(app::SessionSettings&)> adjust_;
   std::unique_ptr<app::Session> session_;
   std::vector<engine::Event> events_;
 };
