@@ -76,6 +76,9 @@ std::string copy_of(const std::string& day, long n) {
 
 void BM_VerifiedPosts(benchmark::State& state) {
   const int verifiers = static_cast<int>(state.range(0));
+  // Pinned: the whole server (its HTTP threads and the store's too) on that many cores, so the
+  // figure per core is the whole cost of a post. Otherwise only the verifiers are counted.
+  const bool pinned = state.range(1) != 0;
   const std::string& day = practice_day();
   if (day.empty()) return state.SkipWithError("the bot completed no day");
   const long posts = 250L * verifiers;
@@ -83,13 +86,20 @@ void BM_VerifiedPosts(benchmark::State& state) {
     Scratch scratch;
     ServerProcess server({"--db", scratch.db(), "--rate-limit", "0", "--verifiers",
                           std::to_string(verifiers), "--verdict-cache", "0"});
+    if (pinned) {
+      const std::string cores = "0-" + std::to_string(verifiers - 1);
+      const std::string pin =
+          "taskset -a -cp " + cores + " " + std::to_string(server.pid()) + " >/dev/null";
+      if (std::system(pin.c_str()) != 0) return state.SkipWithError("taskset failed");
+    }
     std::vector<std::pair<std::string, std::string>> accounts;
     for (int i = 0; i < 64; ++i) {
       ApiClient c(server.port());
       c.sign_up();
       accounts.emplace_back(c.player(), c.secret());
     }
-    const int workers = 2 * verifiers;
+    // Enough posters that the verifiers stay busy while finished posts wait for their commit.
+    const int workers = 4 * verifiers;
     std::vector<std::unique_ptr<ApiClient>> clients;
     for (int w = 0; w < workers; ++w) clients.push_back(std::make_unique<ApiClient>(server.port()));
     const LoadResult posted = server_bench::closed_loop(workers, posts, [&](int w, long n) {
@@ -108,8 +118,10 @@ void BM_VerifiedPosts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VerifiedPosts)
-    ->Arg(2)
-    ->Arg(kCores)
+    ->ArgNames({"verifiers", "pinned"})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({kCores, 0})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
