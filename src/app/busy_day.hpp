@@ -47,8 +47,8 @@ class BusyDay {
       world.create(coin_kinds_[static_cast<size_t>(t)], table.money_x, table.money_y);
     }
     world.step();
-    if (count_ % engine::kStepsPerSecond == 0)
-      world.take_events();  // as a player that dumps once a second
+    // As a player that dumps once a second.
+    if (count_ % engine::kStepsPerSecond == 0) world.take_events();
   }
 
   // Coins in the air now.
