@@ -8,8 +8,10 @@
 #include "app/session.hpp"
 #include "core/constants.hpp"
 #include "core/globals.hpp"
+#include "engine/scene_geometry.hpp"
 #include "platform/headless/headless.hpp"
 #include "restaurant/customers.hpp"
+#include "restaurant/names.hpp"
 
 namespace app {
 
@@ -27,12 +29,12 @@ class BusyDay {
     session_->boot();
     auto& world = session_->world();
     for (size_t t = 0; t < core::kTables; ++t) {
-      coin_kinds_[t] = "monedas" + std::to_string(t);
+      coin_kinds_[t] = restaurant::coin_kind(static_cast<int>(t));
       coin_kind_ids_.push_back(world.kind(coin_kinds_[t]));
     }
     for (int i = 0; i < 6000 && core::globals(world).clientes_sentados < 5; ++i) step();
     // The day never ends: customers keep coming and going as long as the benchmark runs.
-    world.arm("aguja_reloj", 1, -1);
+    world.arm(restaurant::kClockHand, 1, -1);
   }
 
   static constexpr long kChainEvery = 300;  // steps between two coin chains
@@ -45,7 +47,8 @@ class BusyDay {
       world.create(coin_kinds_[static_cast<size_t>(t)], table.money_x, table.money_y);
     }
     world.step();
-    if (count_ % 60 == 0) world.take_events();  // as a player that dumps once a second
+    // As a player that dumps once a second.
+    if (count_ % engine::kStepsPerSecond == 0) world.take_events();
   }
 
   // Coins in the air now.

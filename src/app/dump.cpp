@@ -82,7 +82,7 @@ void write_object(JsonOut& j, const engine::Object& o) {
   j.number(o.vspeed);
   j.key("gravity");
   j.number(o.gravity);
-  j.key("vars");
+  j.key("vars");  // not a kind
   j.open_object();
   MemberWriter vars(j);
   o.write_vars(vars);

@@ -26,6 +26,7 @@
 #include "app/window_setup.hpp"
 #include "app/window_sound.hpp"
 #include "audio/sounds.hpp"
+#include "engine/scene_geometry.hpp"
 #include "platform/deferred_audio.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
@@ -40,7 +41,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStepsPerSecond = 60;
+using engine::kStepsPerSecond;
 // After a stall the game jumps ahead at most this many steps rather than racing to catch up.
 constexpr int kMaxCatchUpSteps = 5;
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/paint/graphics.hpp"
+#include "engine/scene_geometry.hpp"
 #include "platform/log.hpp"
 
 namespace app {
 
 // The scene every picture of the game is laid out in.
-inline constexpr int kSceneWidth = 854;
-inline constexpr int kSceneHeight = 480;
+using engine::kSceneHeight;
+using engine::kSceneWidth;
 
 inline constexpr const char* kWindowTitle = "Tray Rush";
 

@@ -54,7 +54,7 @@ void coin_landing(engine::World& world) {
     const auto size = static_cast<engine::BurstSize>(chance.irandom(0, 2));
     world.firework_burst(x, y, size, kCoinSparkColour);
   }
-  for (engine::Object* label : world.all("label_score")) {
+  for (engine::Object* label : world.all(kScoreLabel)) {
     label->scale(1, 1, kPulseScale, kPulseScale, kPulseSteps, engine::Ease::Pop);
     label->scale(kPulseScale, kPulseScale, 1, 1, kPulseSteps, engine::Ease::Pop, kPulseSteps);
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/names.hpp"
 #include "engine/object.hpp"
 #include "engine/world.hpp"
 
@@ -11,6 +12,7 @@ namespace audio {
 
 // The four day musics, in the order of the cycle of days: day 1 plays the first, day 5 again.
 inline constexpr std::array<std::string_view, 4> kDayMusics{"bg", "bg2", "bg3", "bg4"};
+inline constexpr std::string_view kMenuMusic = "musica_menu";
 
 // The day music of a day 1..20; empty for any other value.
 std::string_view day_music(double nivel);
@@ -20,8 +22,6 @@ void stop_day_musics(engine::World& world);
 
 // Plays a cue only while the sound switch is on.
 void play_cue(engine::World& world, const std::string& stem, bool loop = false);
-
-inline constexpr std::string_view kBoardKind = "sound";
 
 // The floor's sound board ("sound"): twelve timers, each of which plays or stops cues when it
 // runs out. Others reach it through ask_board.

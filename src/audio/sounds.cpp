@@ -1,5 +1,9 @@
 #include "audio/sounds.hpp"
 
+#include <string>
+
+#include "audio/sound_board.hpp"
+
 namespace audio {
 
 namespace {
@@ -18,9 +22,9 @@ platform::MixGroups mix_groups() {
   for (const auto& s : kLengths) {
     if (s.stem[0] != '\0') groups[s.stem] = platform::MixGroup::Effect;
   }
-  for (const char* music : {"bg", "bg2", "bg3", "bg4", "musica_menu", "maquina"}) {
-    groups[music] = platform::MixGroup::Music;
-  }
+  for (const auto music : kDayMusics) groups[std::string(music)] = platform::MixGroup::Music;
+  groups[std::string(kMenuMusic)] = platform::MixGroup::Music;
+  groups["maquina"] = platform::MixGroup::Music;
   for (const char* voice : {"thankyou", "sorry", "hello", "hey", "bye_chica", "bye_chico"}) {
     groups[voice] = platform::MixGroup::Voice;
   }

@@ -22,7 +22,7 @@ void Globals::write(engine::ValueWriter& out) const {
   out.number("score", score);
   out.number("nuevos_puntos", nuevos_puntos);
   out.number("isPaused", isPaused);
-  out.number("goal_reached", goal_reached);
+  out.number("goal_reached", goal_reached);  // not a kind
   out.number("ultimo_objeto", ultimo_objeto);
   out.number("clientes_sentados", clientes_sentados);
   out.numbers("mesa", mesa);

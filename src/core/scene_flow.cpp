@@ -1,8 +1,11 @@
 #include "core/scene_flow.hpp"
 
+#include <string>
+
 #include "core/back_key.hpp"
 #include "core/curtain.hpp"
 #include "core/globals.hpp"
+#include "core/names.hpp"
 
 namespace core {
 
@@ -26,9 +29,9 @@ bool scene_hidden(const engine::World& world) {
 }
 
 void register_scene_flow_kinds(engine::KindRegistry& kinds) {
-  kinds.add<ClosingCurtain>("fade_in", "cortina", kCurtainDepth);
-  kinds.add<OpeningCurtain>("fade_out", "cortina", kCurtainDepth);
-  kinds.add<BackKey>("vk_back", "", 0);
+  kinds.add<ClosingCurtain>(std::string(kClosingCurtain), "cortina", kCurtainDepth);
+  kinds.add<OpeningCurtain>(std::string(kOpeningCurtain), "cortina", kCurtainDepth);
+  kinds.add<BackKey>(std::string(kBackKey), "", 0);
 }
 
 }  // namespace core

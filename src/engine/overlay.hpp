@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw_list.hpp"
+#include "engine/scene_geometry.hpp"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ struct Overlay {
   };
   std::string name;
   std::string sprite;
-  double x = 427, y = 240;
+  double x = kSceneCentreX, y = kSceneCentreY;
   std::vector<Picture> pictures;
   std::vector<LabelDraw> labels;
   std::vector<Button> buttons;

@@ -336,13 +336,13 @@ void World::queue_tap(double x, double y) {
 
 void World::play_sound(const std::string& stem, bool loop) {
   sounds_.play(stem, loop, step_);
-  record_event("sound", {{"play", stem}, {"loop", loop}});
+  record_event("sound", {{"play", stem}, {"loop", loop}});  // not a kind
   if (platform_.audio) platform_.audio->play(stem, loop);
 }
 
 void World::stop_sound(const std::string& stem) {
   sounds_.stop(stem);
-  record_event("sound", {{"stop", stem}});
+  record_event("sound", {{"stop", stem}});  // not a kind
   if (platform_.audio) platform_.audio->stop(stem);
 }
 

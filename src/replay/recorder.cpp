@@ -2,6 +2,7 @@
 
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
+#include "core/names.hpp"
 #include "core/scene_flow.hpp"
 #include "replay/rules.hpp"
 #include "restaurant/result_banners.hpp"
@@ -12,8 +13,8 @@ Recorder::Recorder(engine::World& world, DayDone done, SeedSource seeds)
     : world_(world),
       done_(std::move(done)),
       seeds_(std::move(seeds)),
-      won_kind_(world.kind("level_completed")),
-      lost_kind_(world.kind("level_failed")) {
+      won_kind_(world.kind(core::kDayCompleted)),
+      lost_kind_(world.kind(core::kDayFailed)) {
   world_.add_watcher(this);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene_geometry.hpp"
 #include "replay/seed.hpp"
 
 namespace replay {
@@ -17,10 +18,10 @@ inline constexpr std::size_t kLongestReplay = 1024 * 1024;
 // the clock's turn (7200 steps); pauses stop the clock, and 30 minutes of them are allowed for: a
 // replay of more steps is not one day.
 inline constexpr long kDaySteps = 181 + 7200;
-inline constexpr long kPauseAllowance = 30 * 60 * 60;
+inline constexpr long kPauseAllowance = 30 * 60 * engine::kStepsPerSecond;
 inline constexpr long kMostSteps = kDaySteps + kPauseAllowance;
 // The scene taps land in.
-inline constexpr double kSceneWidth = 854, kSceneHeight = 480;
+inline constexpr double kSceneWidth = engine::kSceneWidth, kSceneHeight = engine::kSceneHeight;
 
 // One input of the day, in order: steps run, a tap or the back key delivered in the next step,
 // or the pause the game makes itself between two steps when its window loses the focus.

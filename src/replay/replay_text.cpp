@@ -121,8 +121,8 @@ class Reader {
   }
 
   bool header_complete() {
-    for (const char* key :
-         {"game", "rules", "day", "seed", "first-object", "sound", "points", "result"}) {
+    for (const char* key : {"game", "rules", "day", "seed", "first-object", "sound",  // not a kind
+                            "points", "result"}) {
       if (!seen_.count(key)) {
         return fail("the header has no '" + std::string(key) + "' line");
       }
@@ -166,7 +166,7 @@ class Reader {
         return fail_here("first object id " + quoted(value) + " is out of range");
       }
       replay_.first_object = n;
-    } else if (key == "sound") {
+    } else if (key == "sound") {  // not a kind
       if (value != "on" && value != "off") return fail_here("sound is 'on' or 'off'");
       replay_.sound_on = value == "on";
     } else if (key == "ticket") {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/globals.hpp"
+#include "core/names.hpp"
 #include "core/scene_flow.hpp"
 #include "replay/day_start.hpp"
 #include "replay/player.hpp"
@@ -41,7 +42,7 @@ Verdict rerun(const Replay& replay, Verdict verdict) {
     verdict.reason = why;
     return verdict;
   };
-  const engine::KindId won = world->kind("level_completed"), lost = world->kind("level_failed");
+  const engine::KindId won = world->kind(core::kDayCompleted), lost = world->kind(core::kDayFailed);
   while (!player.finished()) {
     player.step();
     if (world->scene_index() != core::kRoomGame) {

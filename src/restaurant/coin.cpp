@@ -5,8 +5,10 @@
 #include "audio/sound_board.hpp"
 #include "core/constants.hpp"
 #include "core/globals.hpp"
+#include "core/names.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/money.hpp"
+#include "restaurant/names.hpp"
 #include "restaurant/rising_points.hpp"
 
 namespace restaurant {
@@ -41,8 +43,7 @@ void Coin::on_create(engine::World& world) {
 void Coin::on_timer(engine::World& world, int timer) {
   if (timer != kNextCoinTimer) return;
   const auto& t = kCustomerTables[static_cast<size_t>(table_)];
-  world.create_as<Coin>("monedas" + std::to_string(table_), t.money_x, t.money_y)
-      ->set_payment(payment_);
+  world.create_as<Coin>(coin_kind(table_), t.money_x, t.money_y)->set_payment(payment_);
 }
 
 void Coin::on_step(engine::World& world) {
@@ -52,7 +53,7 @@ void Coin::on_step(engine::World& world) {
 
 void Coin::land(engine::World& world) {
   // A failed day pays nothing more.
-  if (!world.exists("level_failed")) {
+  if (!world.exists(core::kDayFailed)) {
     core::Globals& g = core::globals(world);
     g.nuevos_puntos += kCoinPoints;
     np_ = kPlainPayment;
@@ -72,8 +73,7 @@ void Coin::write_vars(engine::ValueWriter& out) const {
 
 void register_coin_kinds(engine::KindRegistry& kinds) {
   for (int t = 0; t < core::kTables; ++t) {
-    const auto coin =
-        kinds.add_member<Coin>("monedas" + std::to_string(t), "monedas", kCoinDepth, t);
+    const auto coin = kinds.add_member<Coin>(coin_kind(t), "monedas", kCoinDepth, t);
     kinds.makes(coin, {std::string(kPointsSecondKind)});
   }
 }

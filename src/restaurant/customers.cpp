@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/names.hpp"
 #include "engine/world.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/orders.hpp"
@@ -180,7 +181,7 @@ void Customer::leave(engine::World& world) {
   g.coca[t] = order_has_cola(world, table_) ? 1 : 0;
   g.pe[t].fill(core::kNoOrder);
 
-  if (!world.exists("level_failed") && !world.exists("level_completed")) {
+  if (!world.exists(core::kDayFailed) && !world.exists(core::kDayCompleted)) {
     audio::ask_board(world, im >= kFirstFemaleCharacter ? audio::BoardCue::kByeChica
                                                         : audio::BoardCue::kByeChico);
   }

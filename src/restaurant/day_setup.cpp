@@ -5,26 +5,25 @@
 #include <string_view>
 
 #include "audio/sound_board.hpp"
+#include "core/names.hpp"
+#include "engine/scene_geometry.hpp"
 #include "engine/world.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/day_clock.hpp"
 #include "restaurant/layout.hpp"
+#include "restaurant/names.hpp"
 
 namespace restaurant {
 
 namespace {
 constexpr int kBannerSteps = 90;
-constexpr double kSceneCentreX = 427;
-constexpr double kSceneCentreY = 240;
 constexpr double kDayNumberBelow = 125;
 
 constexpr int kFirstTickLow = 90, kFirstTickHigh = 300;
 constexpr int kTickLow = 240, kTickHigh = 420;
 constexpr int kLabelSlideSteps = 20;
 
-constexpr std::array<std::string_view, 5> kMusicsStoppedAtDayStart{"bg", "bg2", "bg3", "bg4",
-                                                                   "musica_menu"};
-constexpr std::array<std::string_view, 3> kHudLabels{"label_score", "label_day", "label_goal"};
+constexpr std::array<std::string_view, 3> kHudLabels{audio::kScoreLabel, kDayLabel, kGoalLabel};
 
 // Later tests override earlier ones, so the lowest bound that holds wins.
 double seated_limit(double nivel) {
@@ -47,7 +46,8 @@ bool any_table_free(const core::Globals& g) {
 // ---------------------------------------------------------------- init_level
 
 void InitLevel::on_create(engine::World& world) {
-  for (std::string_view music : kMusicsStoppedAtDayStart) world.stop_sound(std::string(music));
+  for (std::string_view music : audio::kDayMusics) world.stop_sound(std::string(music));
+  world.stop_sound(std::string(audio::kMenuMusic));
 
   core::Globals& g = core::globals(world);
   g.score = 0;
@@ -89,7 +89,7 @@ void InitLevel::seat_customer(engine::World& world) {
     posicion = world.random().irandom(0, core::kTables - 1);
   } while (g.mesa[static_cast<size_t>(posicion)] == 1);
   g.mesa[static_cast<size_t>(posicion)] = 1;
-  world.arm("cliente" + std::to_string(static_cast<int>(posicion)), Customer::kArriveTimer, 1);
+  world.arm(customer_kind(static_cast<int>(posicion)), Customer::kArriveTimer, 1);
 }
 
 void InitLevel::write_vars(engine::ValueWriter& out) const {
@@ -101,14 +101,14 @@ void InitLevel::write_vars(engine::ValueWriter& out) const {
 // ---------------------------------------------------------------- cartel_day, numeros_day_gdes
 
 void DayBanner::on_create(engine::World& world) {
-  x = kSceneCentreX;
+  x = engine::kSceneCentreX;
   arm(kLetsGoTimer, kBannerSteps);
-  world.create("numeros_day_gdes", kSceneCentreX, y + kDayNumberBelow);
+  world.create("numeros_day_gdes", engine::kSceneCentreX, y + kDayNumberBelow);
 }
 
 void DayBanner::on_timer(engine::World& world, int timer) {
   if (timer != kLetsGoTimer) return;
-  world.create("lets_go", kSceneCentreX, kSceneCentreY);
+  world.create(core::kLetsGo, engine::kSceneCentreX, engine::kSceneCentreY);
   world.destroy("numeros_day_gdes");
   world.destroy(this);
 }
@@ -153,11 +153,12 @@ void LetsGo::write_vars(engine::ValueWriter& out) const {
 
 void register_day_setup_kinds(engine::KindRegistry& kinds) {
   kinds.add<InitLevel>("init_level", "", 0);
-  const auto banner = kinds.add<DayBanner>("cartel_day", "cartel_day", -50);
-  kinds.makes(banner, {"numeros_day_gdes", "lets_go"});
+  const auto banner =
+      kinds.add<DayBanner>(std::string(core::kDayBanner), std::string(core::kDayBanner), -50);
+  kinds.makes(banner, {"numeros_day_gdes", std::string(core::kLetsGo)});
   kinds.shows_one_frame(kinds.add<DayNumber>("numeros_day_gdes", "numeros_day_gdes", -50),
                         &DayNumber::frame_for);
-  kinds.add<LetsGo>("lets_go", "lets_go", -50);
+  kinds.add<LetsGo>(std::string(core::kLetsGo), std::string(core::kLetsGo), -50);
 }
 
 }  // namespace restaurant

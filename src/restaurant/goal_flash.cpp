@@ -3,11 +3,12 @@
 #include "audio/sound_board.hpp"
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
+#include "engine/scene_geometry.hpp"
 
 namespace restaurant {
 
 namespace {
-constexpr double kFlashX = 427, kFlashY = 240;
+constexpr double kFlashX = engine::kSceneCentreX, kFlashY = engine::kSceneCentreY;
 constexpr int kGoalFlashDepth = -50;
 constexpr int kFlashSteps = 60;
 constexpr double kFlashEndScale = 0.5;

@@ -9,8 +9,11 @@
 
 #include "core/constants.hpp"
 #include "core/day_table.hpp"
+#include "core/floor_cover.hpp"
 #include "core/globals.hpp"
 #include "restaurant/dressing.hpp"
+#include "restaurant/gate.hpp"
+#include "restaurant/names.hpp"
 
 namespace restaurant {
 
@@ -20,16 +23,13 @@ constexpr double kBobPixels = 10;
 constexpr double kBobSpeed = 0.12;   // radians per step
 constexpr double kLeftColumn = 110;  // telephone, clock and drink machine stand left of this
 constexpr double kPointLeft = -90;   // degrees: the hand, drawn pointing down, turned
-// While one of these stands the player has something else to read.
-constexpr std::array<engine::KindName, 5> kBlockers{"cartel_day", "lets_go", "level_completed",
-                                                    "level_failed", "cartel_comprar"};
 
 // The empty-station signs, resolved once.
 class Placeholders {
  public:
   explicit Placeholders(const engine::KindRegistry& kinds) {
     for (int dish = 1; dish <= kStations; ++dish) {
-      ids_[static_cast<size_t>(dish - 1)] = kinds.find("comida" + std::to_string(dish) + "_parpa");
+      ids_[static_cast<size_t>(dish - 1)] = kinds.find(placeholder_kind(dish));
     }
   }
   bool shown(const engine::World& world) const {
@@ -56,7 +56,7 @@ class GuideDressing final : public engine::Dresser {
 
   void after_step(const engine::World& world) override {
     // Once found it stays found: nothing left to watch.
-    if (telephone_found_ || !world.exists("cartel_comprar")) return;
+    if (telephone_found_ || !restock_panel_open(world)) return;
     if (world.scene_name() == "room_game" && placeholders_.shown(world)) telephone_found_ = true;
   }
 
@@ -85,21 +85,19 @@ class GuideDressing final : public engine::Dresser {
     if (world.scene_name() != "room_game") return false;
     const core::Globals& g = core::globals(world);
     if (g.nivel != 1 || g.hscore != 0 || g.isPaused != 0) return false;
-    for (const engine::KindName blocker : kBlockers) {
-      if (world.exists(blocker)) return false;
-    }
-    return true;
+    // While anything covers the floor the player has something else to read.
+    return !core::floor_covered(world, core::kEveryCover);
   }
 
   const engine::Object* pick(const engine::World& world) const {
-    if (!telephone_found_ && placeholders_.shown(world)) return drawn(world, "telefono");
+    if (!telephone_found_ && placeholders_.shown(world)) return drawn(world, kTelephone);
     for (int t = 0; t < core::kTables; ++t) {
-      if (const auto* money = drawn(world, "dinero" + std::to_string(t))) return money;
+      if (const auto* money = drawn(world, money_kind(t))) return money;
     }
     const core::Globals& g = core::globals(world);
     for (int t = 0; t < core::kTables; ++t) {
       const auto i = static_cast<size_t>(t);
-      const engine::Object* customer = drawn(world, "cliente" + std::to_string(t));
+      const engine::Object* customer = drawn(world, customer_kind(t));
       if (!customer || customer->alpha < 1 || g.pe[i][0] == core::kNoOrder) continue;
       std::vector<int> need;
       for (size_t k = 0; k < 3; ++k) need.push_back(static_cast<int>(g.pedido[i][k]));
@@ -113,7 +111,7 @@ class GuideDressing final : public engine::Dresser {
           if (const auto* cola = drawn(world, "comida0")) return cola;
           return drawn(world, "maquina_bebidas");
         }
-        if (const auto* station = drawn(world, "comida" + std::to_string(dish))) return station;
+        if (const auto* station = drawn(world, station_kind(dish))) return station;
       }
       return nullptr;
     }

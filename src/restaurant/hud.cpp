@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/names.hpp"
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
+#include "core/names.hpp"
 #include "engine/world.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/goal_flash.hpp"
@@ -33,7 +35,7 @@ void drain_pending_points(core::Globals& g) {
 // its banner is up the day just played is the one before.
 double day_shown(const engine::World& world) {
   const double nivel = core::globals(world).nivel;
-  if (!world.exists("level_completed")) return nivel;
+  if (!world.exists(core::kDayCompleted)) return nivel;
   return nivel == 1 ? core::kDays : nivel - 1;
 }
 }  // namespace
@@ -86,7 +88,8 @@ void GoalLabel::on_draw_end(engine::World& world) {
 }
 
 void register_hud_kinds(engine::KindRegistry& kinds) {
-  const auto score = kinds.add<ScoreLabel>("label_score", "label_score", kLabelDepth);
+  const auto score = kinds.add<ScoreLabel>(std::string(audio::kScoreLabel),
+                                           std::string(audio::kScoreLabel), kLabelDepth);
   kinds.makes(score, {"goal_reached"});
   kinds.add<DayLabel>("label_day", "label_day", kLabelDepth);
   kinds.add<GoalLabel>("label_goal", "label_goal", kLabelDepth);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "audio/names.hpp"
 #include "core/globals.hpp"
+#include "core/names.hpp"
 #include "restaurant/dressing.hpp"
 
 namespace restaurant {
@@ -29,12 +31,14 @@ class HudDressing final : public engine::Dresser {
   }
 
   std::vector<Dressed> pictures() const override {
-    return {{"label_score", track_}, {"label_score", fill_}, {"reloj", slice_}};
+    return {{std::string(audio::kScoreLabel), track_},
+            {std::string(audio::kScoreLabel), fill_},
+            {std::string(core::kClockFace), slice_}};
   }
 
  private:
   void meter(const engine::World& world, engine::Dressing& out) const {
-    const engine::Object* label = drawn(world, "label_score");
+    const engine::Object* label = drawn(world, audio::kScoreLabel);
     if (!label) return;
     const core::Globals& g = core::globals(world);
     const double x = label->x + kMeterOffsetX, y = label->y + kMeterOffsetY;
@@ -47,7 +51,7 @@ class HudDressing final : public engine::Dresser {
   }
 
   void clock(const engine::World& world, engine::Dressing& out) const {
-    const engine::Object* face = drawn(world, "reloj");
+    const engine::Object* face = drawn(world, core::kClockFace);
     const engine::Object* hand = drawn(world, "aguja_reloj");
     if (!face || !hand) return;
     const double gone = std::clamp(-hand->angle / 360.0, 0.0, 1.0);

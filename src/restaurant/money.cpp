@@ -7,6 +7,7 @@
 #include "restaurant/coin.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/gate.hpp"
+#include "restaurant/names.hpp"
 #include "restaurant/rising_points.hpp"
 
 namespace restaurant {
@@ -28,8 +29,7 @@ void Money::on_tap(engine::World& world, double, double) {
   if (floor_taps_blocked(world)) return;
   float_points(world, kPointsFirstKind, x, y - 30, payment_);
   const auto& t = kCustomerTables[static_cast<size_t>(table_)];
-  world.create_as<Coin>("monedas" + std::to_string(table_), t.money_x, t.money_y)
-      ->set_payment(payment_);
+  world.create_as<Coin>(coin_kind(table_), t.money_x, t.money_y)->set_payment(payment_);
   world.destroy(this);
 }
 
@@ -40,8 +40,8 @@ void Money::write_vars(engine::ValueWriter& out) const {
 void register_money_kinds(engine::KindRegistry& kinds) {
   for (int t = 0; t < core::kTables; ++t) {
     const auto money =
-        kinds.add_member<Money>("dinero" + std::to_string(t), "dinero", kMoneyDepth, t);
-    kinds.makes(money, {"monedas" + std::to_string(t), std::string(kPointsFirstKind)});
+        kinds.add_member<Money>(std::string(money_kind(t)), "dinero", kMoneyDepth, t);
+    kinds.makes(money, {coin_kind(t), std::string(kPointsFirstKind)});
   }
 }
 

@@ -2,12 +2,13 @@
 
 #include "audio/sound_board.hpp"
 #include "core/globals.hpp"
+#include "engine/scene_geometry.hpp"
 #include "restaurant/gate.hpp"
 
 namespace restaurant {
 
 namespace {
-constexpr double kPanelX = 427, kPanelY = 240;
+constexpr double kPanelX = engine::kSceneCentreX, kPanelY = engine::kSceneCentreY;
 
 constexpr int kPauseButtonDepth = 10;
 constexpr double kPauseButtonScale = 0.75;

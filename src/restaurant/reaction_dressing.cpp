@@ -7,6 +7,7 @@
 #include "core/constants.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/dressing.hpp"
+#include "restaurant/names.hpp"
 
 namespace restaurant {
 
@@ -42,11 +43,11 @@ class ReactionDressing final : public engine::Dresser {
  private:
   // Money on the table while the customer's leaving timer runs its last 45 steps: just paid.
   void happy(const engine::World& world, int t, engine::Dressing& out) const {
-    const engine::Object* customer = drawn(world, "cliente" + std::to_string(t));
+    const engine::Object* customer = drawn(world, customer_kind(t));
     if (!customer) return;
     const int left = customer->timer(Customer::kLeaveTimer);
     if (left <= 0 || left > static_cast<int>(kHappySteps)) return;
-    if (!world.exists("dinero" + std::to_string(t))) return;
+    if (!world.exists(money_kind(t))) return;
     const auto age = kHappySteps - static_cast<std::uint64_t>(left);
     const double k = static_cast<double>(age) / kHappySteps;
     const double pop = std::min(1.0, static_cast<double>(age) / 8) * (1 + 0.15 * std::sin(k * 9));

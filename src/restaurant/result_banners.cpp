@@ -4,21 +4,25 @@
 #include <string>
 #include <string_view>
 
+#include "audio/names.hpp"
 #include "audio/sound_board.hpp"
 #include "core/day_table.hpp"
 #include "core/globals.hpp"
+#include "core/names.hpp"
 #include "core/saved_data.hpp"
 #include "core/scene_flow.hpp"
+#include "engine/scene_geometry.hpp"
 #include "engine/world.hpp"
 #include "restaurant/day_setup.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/layout.hpp"
+#include "restaurant/names.hpp"
 
 namespace restaurant {
 
 namespace {
 constexpr int kBannerDepth = -50;
-constexpr double kRestX = 427, kBannerY = 240;
+constexpr double kRestX = engine::kSceneCentreX, kBannerY = engine::kSceneCentreY;
 
 constexpr double kCompletedEnterX = 1234, kCompletedLeaveX = -380;
 constexpr int kCompletedSlideSteps = 45;
@@ -30,7 +34,7 @@ constexpr int kPanelCloseSteps = 15;
 constexpr int kLabelSlideSteps = 30;
 constexpr int kLastDayDone = core::kDays + 1;
 
-constexpr std::array<std::string_view, 3> kHudLabels{"label_score", "label_day", "label_goal"};
+constexpr std::array<std::string_view, 3> kHudLabels{audio::kScoreLabel, kDayLabel, kGoalLabel};
 
 // The achievement earned by reaching each new day; any other day earns none.
 struct AchievementRow {
@@ -64,7 +68,7 @@ void end_the_day(engine::World& world) {
 }
 
 void close_restock_panel(engine::World& world) {
-  for (engine::Object* panel : world.all(kRestockPanel)) {
+  for (engine::Object* panel : world.all(core::kRestockPanel)) {
     panel->fade(1, 0, kPanelCloseSteps, engine::Ease::Linear);
     panel->arm(kRestockPanelCloseTimer, kPanelCloseSteps);
   }
@@ -166,18 +170,20 @@ void LevelFailed::on_tap(engine::World&, double, double) {
 }
 
 std::optional<DayResult> day_result(const engine::World& world) {
-  if (const auto* won = world.first_as<LevelCompleted>("level_completed")) {
+  if (const auto* won = world.first_as<LevelCompleted>(core::kDayCompleted)) {
     return DayResult{true, won->day_points};
   }
-  if (const auto* lost = world.first_as<LevelFailed>("level_failed")) {
+  if (const auto* lost = world.first_as<LevelFailed>(core::kDayFailed)) {
     return DayResult{false, lost->day_points};
   }
   return std::nullopt;
 }
 
 void register_result_banner_kinds(engine::KindRegistry& kinds) {
-  kinds.add<LevelCompleted>("level_completed", "level_completed", kBannerDepth);
-  kinds.add<LevelFailed>("level_failed", "level_failed", kBannerDepth);
+  kinds.add<LevelCompleted>(std::string(core::kDayCompleted), std::string(core::kDayCompleted),
+                            kBannerDepth);
+  kinds.add<LevelFailed>(std::string(core::kDayFailed), std::string(core::kDayFailed),
+                         kBannerDepth);
 }
 
 }  // namespace restaurant

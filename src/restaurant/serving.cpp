@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/names.hpp"
 #include "audio/sound_board.hpp"
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
@@ -24,7 +25,7 @@ struct Point {
 };
 
 Point score_label_position(const engine::World& world) {
-  if (const engine::Object* label = world.first("label_score")) return {label->x, label->y};
+  if (const engine::Object* label = world.first(audio::kScoreLabel)) return {label->x, label->y};
   return {kLabelScoreX, kLabelShownY};
 }
 

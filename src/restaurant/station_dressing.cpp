@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "restaurant/dressing.hpp"
+#include "restaurant/gate.hpp"
+#include "restaurant/names.hpp"
 
 namespace restaurant {
 
@@ -35,13 +37,13 @@ class StationDressing final : public engine::Dresser {
   }
 
   std::vector<Dressed> pictures() const override {
-    return {{"telefono", ring_}, {"servido0", tray_}};
+    return {{std::string(kTelephone), ring_}, {tray_slot_kind(0), tray_}};
   }
 
  private:
   void ring(const engine::World& world, engine::Dressing& out) const {
-    const engine::Object* phone = drawn(world, "telefono");
-    if (!phone || world.exists("cartel_comprar") || !a_station_is_empty(world)) return;
+    const engine::Object* phone = drawn(world, kTelephone);
+    if (!phone || restock_panel_open(world) || !a_station_is_empty(world)) return;
     const double t = static_cast<double>(world.steps()) / kWobblePeriod;
     const double swing = kWobbleDegrees * std::sin(t * 2 * M_PI);
     const int frame = static_cast<int>(std::floor(t * 2)) % 2;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/world.hpp"
+#include "restaurant/names.hpp"
 #include "restaurant/walk.hpp"
 
 namespace restaurant {
@@ -49,7 +50,7 @@ void TrayDisplay::on_create(engine::World& world) {
   if (slot_ != 0) return;
   waitress_kind_ = world.kind("camarera");
   for (size_t slot = 0; slot < 3; ++slot) {
-    display_kinds_[slot] = world.kind("servido" + std::to_string(slot));
+    display_kinds_[slot] = world.kind(tray_slot_kind(slot));
   }
 }
 
@@ -75,7 +76,7 @@ void register_waitress_kinds(engine::KindRegistry& kinds) {
   const auto waitress = kinds.add<Waitress>("camarera", std::string(kStandingPose), 40);
   kinds.shows(waitress, {std::string(kWalkingPose), std::string(kWalkingEyesDownPose)});
   for (int slot = 0; slot < 3; ++slot) {
-    kinds.add_member<TrayDisplay>("servido" + std::to_string(slot), "comida_iconos", 35, slot);
+    kinds.add_member<TrayDisplay>(tray_slot_kind(slot), "comida_iconos", 35, slot);
   }
 }
 

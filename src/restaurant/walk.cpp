@@ -3,6 +3,7 @@
 
 #include "core/portable_math.hpp"
 #include "engine/object_handle.hpp"
+#include "engine/scene_geometry.hpp"
 #include "engine/world.hpp"
 #include "restaurant/waitress.hpp"
 #include "restaurant/walk.hpp"
@@ -13,7 +14,6 @@ namespace {
 constexpr double kWalkingFrameSpeed = 0.5;
 constexpr double kStandingFrameSpeed = 0.33;
 constexpr double kPixelsPerSecond = 450;
-constexpr double kStepsPerSecond = 60;
 
 // A timer and the end of a move fall on whole steps: both take the duration rounded up, so the
 // arrival runs on the step she stops. The slack keeps rounding noise from adding a step.
@@ -56,7 +56,7 @@ void send_waitress(engine::World& world, engine::Object& target, const WalkOrder
   w->destx = order.stand_x;
   w->desty = order.stand_y;
   double duration = core::portable_hypot(order.distance_x - w->x, order.distance_y - w->y) *
-                    kStepsPerSecond / kPixelsPerSecond;
+                    engine::kStepsPerSecond / kPixelsPerSecond;
   if (duration == 0 && order.zero_becomes_one) duration = 1;
   w->velocidad = duration;
   const int steps = whole_steps(duration);

@@ -1,5 +1,8 @@
+#include <string>
+
 #include "screens/completed.hpp"
 #include "screens/completed_notes.hpp"
+#include "screens/names.hpp"
 #include "screens/new_recipe.hpp"
 #include "screens/screen_kinds.hpp"
 
@@ -15,16 +18,18 @@ constexpr int kLastDish = 12;
 }  // namespace
 
 void register_announcement_kinds(engine::KindRegistry& kinds) {
-  kinds.makes(kinds.add<NewRecipeStarter>("init_room_new_recipe", "", 0), {"cartel_new_recipe"});
+  kinds.makes(kinds.add<NewRecipeStarter>(std::string(kNewRecipeStarter), "", 0),
+              {"cartel_new_recipe"});
   const auto banner =
       kinds.add<NewRecipeBanner>("cartel_new_recipe", "cartel_new_recipe", kBannerDepth);
   for (int dish = kFirstNewDish; dish <= kLastDish; ++dish) {
     kinds.add<RecipeCard>(recipe_card_kind(dish), recipe_card_kind(dish), kCardDepth);
     kinds.makes(banner, {recipe_card_kind(dish)});
   }
-  kinds.add<CompletedBanner>("cartel_game_completed", "cartel_game_completed", kBannerDepth);
-  kinds.add<Banknote>("billete_claro", "billete_claro", kBanknoteDepth);
-  kinds.add<JumpingGirl>("final_chica_saltando", "final_chica_saltando", kGirlDepth);
+  kinds.add<CompletedBanner>(std::string(kCompletedBanner), std::string(kCompletedBanner),
+                             kBannerDepth);
+  kinds.add<Banknote>(std::string(kBanknote), std::string(kBanknote), kBanknoteDepth);
+  kinds.add<JumpingGirl>(std::string(kJumpingGirl), std::string(kJumpingGirl), kGirlDepth);
 }
 
 }  // namespace screens

@@ -1,6 +1,9 @@
 #include "screens/kinds.hpp"
 
+#include <string>
+
 #include "screens/menu_button.hpp"
+#include "screens/names.hpp"
 #include "screens/screen_kinds.hpp"
 
 namespace screens {
@@ -8,7 +11,7 @@ namespace screens {
 void register_kinds(engine::KindRegistry& kinds) {
   register_menu_kinds(kinds);
   register_announcement_kinds(kinds);
-  kinds.add<MenuButton>("btn_menu", "btn_menu", 10);
+  kinds.add<MenuButton>(std::string(kMenuButton), std::string(kMenuButton), 10);
 }
 
 }  // namespace screens

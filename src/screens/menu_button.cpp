@@ -1,13 +1,14 @@
 #include "screens/menu_button.hpp"
 
 #include "audio/sound_board.hpp"
-#include "core/control_gate.hpp"
+#include "core/floor_cover.hpp"
 #include "engine/world.hpp"
 
 namespace screens {
 
 void MenuButton::on_tap(engine::World& world, double, double) {
-  if (core::controls_covered(world)) return;
+  // The restock panel covers the whole floor, this button too.
+  if (core::floor_covered(world, {.restock_panel = true})) return;
   audio::play_cue(world, "click");
   world.goto_scene("room_menu");
 }

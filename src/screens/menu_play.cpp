@@ -1,5 +1,7 @@
 #include "screens/menu_play.hpp"
 
+#include <string>
+
 #include "audio/sound_board.hpp"
 #include "core/globals.hpp"
 #include "core/saved_data.hpp"
@@ -25,9 +27,10 @@ void menu_music_follows_switch(engine::World& world) {
   const engine::Object* play = world.first("btn_play");
   if (!play) return;
   if (core::globals(world).musica != 1) {
-    world.stop_sound("musica_menu");
-  } else if (play->timer(kMenuMusicTimer) <= 0 && !world.sound_playing("musica_menu")) {
-    world.play_sound("musica_menu", true);
+    world.stop_sound(std::string(audio::kMenuMusic));
+  } else if (play->timer(kMenuMusicTimer) <= 0 &&
+             !world.sound_playing(std::string(audio::kMenuMusic))) {
+    world.play_sound(std::string(audio::kMenuMusic), true);
   }
 }
 
@@ -45,7 +48,7 @@ void PlayButton::on_timer(engine::World& world, int timer) {
       cling(world);
       break;
     case kMenuMusicTimer:
-      audio::play_cue(world, "musica_menu", true);
+      audio::play_cue(world, std::string(audio::kMenuMusic), true);
       ask_for_rating_once(world);
       break;
     case kClickTimer:
@@ -57,7 +60,7 @@ void PlayButton::on_timer(engine::World& world, int timer) {
 }
 
 void PlayButton::on_tap(engine::World& world, double, double) {
-  world.stop_sound("musica_menu");
+  world.stop_sound(std::string(audio::kMenuMusic));
   core::Globals& g = core::globals(world);
   g.eula = 1;
   core::save_eula(world);

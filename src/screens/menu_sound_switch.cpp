@@ -1,7 +1,7 @@
 #include "screens/menu_sound_switch.hpp"
 
 #include "audio/sound_board.hpp"
-#include "core/control_gate.hpp"
+#include "core/floor_cover.hpp"
 #include "core/globals.hpp"
 #include "core/saved_data.hpp"
 #include "screens/menu_play.hpp"
@@ -49,7 +49,7 @@ void SoundSwitch::on_step(engine::World& world) {
 }
 
 void SoundSwitch::on_tap(engine::World& world, double, double) {
-  if (core::sound_switch_covered(world)) return;
+  if (core::floor_covered(world, {.restock_panel = true, .day_result = true})) return;
   core::Globals& g = core::globals(world);
   // The music goes through the sound board, so only a scene that holds one hears the change.
   if (g.musica == 1) {

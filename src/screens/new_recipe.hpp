@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/object.hpp"
+#include "engine/scene_geometry.hpp"
 
 namespace screens {
 
-inline constexpr double kNewRecipeX = 427;
-inline constexpr double kNewRecipeY = 240;
+inline constexpr double kNewRecipeX = engine::kSceneCentreX;
+inline constexpr double kNewRecipeY = engine::kSceneCentreY;
 
 inline std::string recipe_card_kind(int dish) {
   return "recipe" + std::to_string(dish);

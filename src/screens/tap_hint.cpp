@@ -3,6 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "core/names.hpp"
+#include "engine/scene_geometry.hpp"
+
 namespace screens {
 
 namespace {
@@ -25,11 +28,11 @@ class TapHints final : public engine::Dresser {
   void dress(const engine::World& world, engine::Dressing& out) const override {
     // Drawn over everything, so over a closing curtain too: once the screen has taken its tap
     // the hint has done its work.
-    if (world.exists("fade_in")) return;
+    if (world.exists(core::kClosingCurtain)) return;
     const double pulse = 0.75 + 0.25 * std::sin(world.steps() * kPulseSpeed);
     if (world.scene_name() == "room_new_recipe") {
       const engine::Object* banner = world.first("cartel_new_recipe");
-      if (banner && banner->xscale >= 1) show(out, 427, kRecipeHintY, pulse);
+      if (banner && banner->xscale >= 1) show(out, engine::kSceneCentreX, kRecipeHintY, pulse);
     } else if (world.scene_name() == "room_completed" && world.exists("final_chica_saltando") &&
                world.steps() - scene_start_ >= kCompletedHintAfter) {
       show(out, kCompletedHintX, kCompletedHintY, pulse);

@@ -22,7 +22,7 @@ class LockedCards final : public engine::Dresser {
   void dress(const engine::World& world, engine::Dressing& out) const override {
     // The items come 10 steps after the panel; the locked cards come with them.
     const engine::Object* first = world.first("comprar_comida1");
-    if (!first || !first->active() || !world.exists("cartel_comprar")) return;
+    if (!first || !first->active() || !world.exists(kPanel)) return;
     const core::Globals& g = core::globals(world);
     const double day = g.nivel;
     // A full basket takes no more: its '+' gives way to a tick.
@@ -41,7 +41,7 @@ class LockedCards final : public engine::Dresser {
   }
 
   std::vector<Dressed> pictures() const override {
-    return {{"cartel_comprar", card_}, {"cartel_comprar", full_}};
+    return {{std::string(kPanel), card_}, {std::string(kPanel), full_}};
   }
 
  private:

@@ -3,19 +3,23 @@
 #include <string>
 #include <string_view>
 
-#include "restaurant/gate.hpp"
+#include "core/names.hpp"
+#include "engine/scene_geometry.hpp"
+#include "restaurant/names.hpp"
 
 namespace shop {
 
-inline constexpr std::string_view kTelephone = "telefono";
-inline constexpr std::string_view kPanel = restaurant::kRestockPanel;
+// The telephone and the panel go by names the floor below declares, as its cover and its
+// dressings ask for them.
+inline constexpr std::string_view kTelephone = restaurant::kTelephone;
+inline constexpr std::string_view kPanel = core::kRestockPanel;
 inline constexpr std::string_view kCloseButton = "cerrar_cartel_comprar";
 inline constexpr std::string_view kOkButton = "ok_cartel_comprar";
 inline constexpr std::string_view kBalanceLabel = "label_score_compras";
 inline constexpr std::string_view kIndicator = "cantidad_comida";
 
-inline constexpr double kPanelX = 427;
-inline constexpr double kPanelY = 240;
+inline constexpr double kPanelX = engine::kSceneCentreX;
+inline constexpr double kPanelY = engine::kSceneCentreY;
 
 // The panel sits above the whole floor and its controls above the panel.
 inline constexpr int kTelephoneDepth = 20;
@@ -26,11 +30,7 @@ inline constexpr int kIndicatorDepth = -73;  // over its item
 inline std::string item_kind(int dish) {
   return "comprar_comida" + std::to_string(dish);
 }
-inline std::string station_kind(int dish) {
-  return "comida" + std::to_string(dish);
-}
-inline std::string placeholder_kind(int dish) {
-  return station_kind(dish) + "_parpa";
-}
+using restaurant::placeholder_kind;
+using restaurant::station_kind;
 
 }  // namespace shop

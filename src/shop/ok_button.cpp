@@ -1,5 +1,5 @@
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "core/globals.hpp"
 #include "shop/controls.hpp"
@@ -25,7 +25,7 @@ void OkButton::on_tap(engine::World& world, double, double) {
     const auto d = static_cast<std::size_t>(dish);
     const double portions = g.compra[d];
     if (!(portions > 0)) continue;
-    const std::string station = station_kind(dish);
+    const std::string_view station = station_kind(dish);
     // A locked dish's basket holds its untouched stock: its station stays hidden.
     if (dish <= kAlwaysOffered || g.nivel >= item_row(dish).day) {
       for (engine::Object* o : world.all(station)) o->visible = true;

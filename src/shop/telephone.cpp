@@ -1,6 +1,7 @@
 #include "shop/telephone.hpp"
 
 #include "audio/sound_board.hpp"
+#include "core/floor_cover.hpp"
 
 #include "shop/names.hpp"
 
@@ -9,9 +10,7 @@ namespace shop {
 void Telephone::on_tap(engine::World& world, double, double) {
   // It stands in the new-recipe scene as scenery only.
   if (world.scene_name() == "room_new_recipe") return;
-  if (world.exists(kPanel) || world.exists("level_failed") || world.exists("level_completed")) {
-    return;
-  }
+  if (core::floor_covered(world, {.restock_panel = true, .day_result = true})) return;
   arm(kRingTimer, 1);
   world.create(kPanel, kPanelX, kPanelY);
 }

@@ -11,7 +11,7 @@
 #include "app/watch/replay_room.hpp"
 #include "app/watch/watch_bar.hpp"
 #include "core/constants.hpp"
-#include "core/control_gate.hpp"
+#include "core/floor_cover.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/floor_day.hpp"
 #include "restaurant/layout.hpp"
@@ -48,8 +48,10 @@ bool is_floor(const std::string& kind) {
 bool live(const engine::World& world, const engine::Object& control) {
   if (!control.active()) return false;
   if (control.kind_name() == "btn_pausa") return restaurant::pause_available(world);
-  if (control.kind_name() == "btn_musica") return !core::sound_switch_covered(world);
-  return !core::controls_covered(world);
+  if (control.kind_name() == "btn_musica") {
+    return !core::floor_covered(world, {.restock_panel = true, .day_result = true});
+  }
+  return !core::floor_covered(world, {.restock_panel = true});
 }
 
 bool touch(const engine::Object::Box& a, const engine::Object::Box& b) {

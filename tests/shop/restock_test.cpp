@@ -322,7 +322,7 @@ TEST(RestockTest, OkShowsUnlockedStationsDropsTheirPlaceholdersAndSetsTheirFrame
     GTEST_SKIP() << "the stations are not built yet";
   }
   auto& world = floor.game.world();
-  auto station = [&](int dish) { return floor.game.find(shop::station_kind(dish)); };
+  auto station = [&](int dish) { return floor.game.find(std::string(shop::station_kind(dish))); };
   // Stations 1 and 4 ran out: hidden, each with its placeholder blinking in its place.
   for (int dish : {1, 4}) {
     station(dish)->visible = false;
@@ -344,7 +344,8 @@ TEST(RestockTest, OkShowsUnlockedStationsDropsTheirPlaceholdersAndSetsTheirFrame
         Expect{7, false, false, 0}, Expect{12, false, false, 0}}) {
     ASSERT_NE(station(e.dish), nullptr) << e.dish;
     EXPECT_EQ(station(e.dish)->visible, e.visible) << e.dish;
-    EXPECT_EQ(floor.game.exists(shop::placeholder_kind(e.dish)), e.placeholder) << e.dish;
+    EXPECT_EQ(floor.game.exists(std::string(shop::placeholder_kind(e.dish))), e.placeholder)
+        << e.dish;
     if (e.frame >= 0) {
       EXPECT_EQ(station(e.dish)->frame, e.frame) << e.dish;
     }
@@ -355,7 +356,7 @@ TEST(RestockTest, OkShowsUnlockedStationsDropsTheirPlaceholdersAndSetsTheirFrame
 // always on offer: OK still puts their stations back.
 TEST(RestockTest, OkShowsTheFirstThreeStationsOnADayOutsideTheTable) {
   Floor floor(1, {2, 3, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3});
-  auto station = [&](int dish) { return floor.game.find(shop::station_kind(dish)); };
+  auto station = [&](int dish) { return floor.game.find(std::string(shop::station_kind(dish))); };
   for (int dish : {1, 3, 4}) station(dish)->visible = false;
   floor.open_panel();
   floor.g().nivel = 0;

@@ -1,5 +1,6 @@
 #include "app/watch/replay_room.hpp"
 
+#include "core/names.hpp"
 #include "core/scene_flow.hpp"
 
 namespace app::watch {
@@ -26,8 +27,8 @@ bool ReplayRoom::button_shown() const {
   if (!game_ || !shelf_ || list_ || watching_) return false;
   const engine::World& game = *game_;
   // Not under a curtain, nor under a platform screen, which takes every tap.
-  return game.scene_index() == core::kRoomMenu && !game.overlay() && !game.exists("fade_in") &&
-         !game.exists("fade_out");
+  return game.scene_index() == core::kRoomMenu && !game.overlay() &&
+         !game.exists(core::kClosingCurtain) && !game.exists(core::kOpeningCurtain);
 }
 
 void ReplayRoom::tap(double x, double y) {

@@ -6,6 +6,7 @@
 #include "app/press_event.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
+#include "engine/scene_geometry.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/web/browser_page.hpp"
 #include "replay/replay_text.hpp"
@@ -18,7 +19,7 @@ namespace web = platform::web;
 
 namespace {
 
-constexpr int kStepsPerSecond = 60;
+using engine::kStepsPerSecond;
 // Back from a hidden tab the page has missed seconds of frames: it jumps ahead at most this many
 // steps rather than racing to catch up (and the day was paused meanwhile anyway).
 constexpr int kMaxCatchUpSteps = 5;
