@@ -122,8 +122,12 @@ function packChanged(folder) {
       const [file] = siteFiles(folder, new RegExp(`^trayrush\\.[0-9a-f]{12}\\.${ext}$`));
       fs.copyFileSync(path.join(folder, file), path.join(program, `trayrush.${ext}`));
     }
+    for (const factor of ["wide", "narrow"]) {
+      const [file] = siteFiles(folder, new RegExp(`^screenshot-${factor}\\.[0-9a-f]{12}\\.png$`));
+      fs.copyFileSync(path.join(folder, file), path.join(program, `${factor}.png`));
+    }
     fs.appendFileSync(path.join(program, "trayrush.js"), "\n");
-    execFileSync(path.join(h.root, "script", "web-pack"), [program, folder], { stdio: "ignore" });
+    execFileSync(path.join(h.root, "script", "web-pack"), [program, folder, program], { stdio: "ignore" });
   } finally {
     fs.rmSync(program, { recursive: true, force: true });
   }
@@ -194,8 +198,10 @@ test("the loading screen shows the game's title and a tray filling with percent 
   assert.equal(percents[percents.length - 1], 100);
   const last = counts[counts.length - 1];
   assert.equal(last[2], last[3]);
-  // The megabytes the network moves: the compressed files.
-  assert.ok(Math.abs(Number(last[3]) - brotliSite(site) / 1e6) < 0.5, last[0]);
+  // The megabytes the network moves: the two large files as the server sent them.
+  const sent = siteFiles(site, /^trayrush\.[0-9a-f]{12}\.(wasm|data)$/)
+    .reduce((sum, f) => sum + fs.statSync(path.join(site, f + ".br")).size, 0);
+  assert.ok(Math.abs(Number(last[3]) - sent / 1e6) < 0.06, `${last[0]}: ${sent} bytes sent`);
   assert.ok(seen.some((s) => /inset\(0(px)? 0(px|%)? 0(px)? 0(px)?\)|inset\(0px\)/.test(s.fill) || s.fill === "inset(0px 0% 0px 0px)"),
     seen.map((s) => s.fill).join(" | "));
   const art = await page.evaluate(() => [...document.querySelectorAll("#loading img")].map((i) => ({ src: i.src, w: i.naturalWidth })));
@@ -332,5 +338,40 @@ test("the page runs under its content security policy: no inline script, nothing
   await h.waitForState(page, (s) => s.scene === "room_game" && s.step > 300, "the floor going on", 45000);
   assert.equal(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)), true, "the sound started");
   assert.deepEqual(await page.evaluate(() => window.refused), []);
+  await context.close();
+});
+
+test("the maskable icon keeps its picture inside the circle a phone may cut it to", async () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, "manifest.webmanifest"), "utf8"));
+  const { context, page } = await h.openPhone(browser);
+  await page.goto(server.url + "manifest.webmanifest");
+  for (const icon of manifest.icons.filter((i) => i.purpose === "maskable")) {
+    const data = fs.readFileSync(path.join(site, icon.src)).toString("base64");
+    const seen = await page.evaluate(async (png) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + png;
+      await image.decode();
+      const c = document.createElement("canvas");
+      c.width = image.width;
+      c.height = image.height;
+      const g = c.getContext("2d");
+      g.drawImage(image, 0, 0);
+      const px = g.getImageData(0, 0, c.width, c.height).data;
+      let seeThrough = 0;
+      let darkOutside = 0;
+      const r = 0.4 * c.width;
+      for (let y = 0; y < c.height; y++) {
+        for (let x = 0; x < c.width; x++) {
+          const i = 4 * (y * c.width + x);
+          if (px[i + 3] < 255) seeThrough++;
+          const outside = Math.hypot(x + 0.5 - c.width / 2, y + 0.5 - c.height / 2) > r;
+          // The outlines are dark brown; the background's warm gradient never is.
+          if (outside && px[i] + px[i + 1] + px[i + 2] < 250) darkOutside++;
+        }
+      }
+      return { seeThrough, darkOutside };
+    }, data);
+    assert.deepEqual(seen, { seeThrough: 0, darkOutside: 0 }, icon.src);
+  }
   await context.close();
 });
