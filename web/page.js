@@ -248,6 +248,7 @@
   const PAGE_CACHE = "trayrush page " + new URL("./", location.href).href;
 
   function showProgress() {
+    if (loadFailed) return;
     const got = downloads.reduce((n, d) => n + d.got, 0);
     const size = downloads.reduce((n, d) => n + d.size, 0);
     // What the network moves: the bytes of a compressed file arrive in the same proportion.
@@ -260,17 +261,21 @@
     document.querySelector(".tray-bar").setAttribute("aria-valuenow", String(percent));
   }
 
+  // What went wrong is for the console; the player gets what to do about it.
   function showLoadFailed(what, error, canRetry) {
     console.log(`${what} (${error && error.message ? error.message : error})`);
+    loadFailed = true;
+    status.textContent = "";
     document.getElementById("load-failed-why").textContent =
       what + (canRetry ? " Check the connection, then try again." : " Try again to reload the page.");
     document.getElementById("load-failed").hidden = false;
-    status.textContent = error && error.message ? error.message : String(error);
     retryLoads = canRetry;
   }
+  let loadFailed = false;
   let retryLoads = true;
   document.getElementById("retry").addEventListener("click", () => {
     document.getElementById("load-failed").hidden = true;
+    loadFailed = false;
     if (retryLoads) loadGame();
     else location.reload();
   });

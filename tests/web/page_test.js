@@ -229,6 +229,9 @@ test("a download that fails says so with a retry button, and the retry starts th
   assert.match(said, /could not be downloaded/);
   assert.match(said, /Try again/);
   assert.equal(await page.evaluate(() => Boolean(window.trayrush.booted)), false);
+  // The other file may still be arriving: the words stay the failure's, not a percent.
+  await new Promise((r) => setTimeout(r, 500));
+  assert.doesNotMatch(await page.evaluate(() => document.getElementById("loading").textContent), /%/);
   const button = await page.$("#retry");
   await button.tap();
   await page.waitForFunction(() => window.trayrush.booted, { timeout: 60000 });
