@@ -202,8 +202,10 @@ test("the loading screen shows the game's title and a tray filling with percent 
   const sent = siteFiles(site, /^trayrush\.[0-9a-f]{12}\.(wasm|data)$/)
     .reduce((sum, f) => sum + fs.statSync(path.join(site, f + ".br")).size, 0);
   assert.ok(Math.abs(Number(last[3]) - sent / 1e6) < 0.06, `${last[0]}: ${sent} bytes sent`);
-  assert.ok(seen.some((s) => /inset\(0(px)? 0(px|%)? 0(px)? 0(px)?\)|inset\(0px\)/.test(s.fill) || s.fill === "inset(0px 0% 0px 0px)"),
-    seen.map((s) => s.fill).join(" | "));
+  // The tray's colours show from the left as far as the bytes have come: part way, then whole.
+  const shown = seen.map((s) => s.fill.match(/^inset\(0px ([\d.]+)% 0px 0px\)$/)).filter(Boolean).map((m) => 100 - Number(m[1]));
+  assert.ok(shown.some((p) => p > 0 && p < 100), seen.map((s) => s.fill).join(" | "));
+  assert.equal(shown[shown.length - 1], 100);
   const art = await page.evaluate(() => [...document.querySelectorAll("#loading img")].map((i) => ({ src: i.src, w: i.naturalWidth })));
   assert.ok(art.some((a) => /title\.[0-9a-f]+\.svg$/.test(a.src) && a.w > 0), JSON.stringify(art));
   assert.ok(art.some((a) => /tray\.[0-9a-f]+\.svg$/.test(a.src) && a.w > 0), JSON.stringify(art));
@@ -341,6 +343,14 @@ test("the page runs under its content security policy: no inline script, nothing
   await h.waitForState(page, (s) => s.scene === "room_game" && s.step > 300, "the floor going on", 45000);
   assert.equal(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)), true, "the sound started");
   assert.deepEqual(await page.evaluate(() => window.refused), []);
+  // The policy is in force and its refusals are heard: an inline script is one.
+  await page.evaluate(() => {
+    const inline = document.createElement("script");
+    inline.textContent = "window.inlineRan = true";
+    document.head.appendChild(inline);
+  });
+  await page.waitForFunction(() => window.refused.some((r) => r.startsWith("script-src")), { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.inlineRan), undefined);
   await context.close();
 });
 
