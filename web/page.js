@@ -161,8 +161,8 @@
     const width = box.width - inset("Left") - inset("Right");
     const height = box.height - inset("Top") - inset("Bottom");
     const scale = Math.max(0, Math.min(width / SCENE.width, height / SCENE.height));
-    const w = Math.max(1, Math.round(SCENE.width * scale));
-    const h = Math.max(1, Math.round(SCENE.height * scale));
+    const w = Math.max(1, Math.floor(SCENE.width * scale));
+    const h = Math.max(1, Math.floor(SCENE.height * scale));
     canvas.style.width = w + "px";
     canvas.style.height = h + "px";
     canvas.style.left = Math.round(box.left + inset("Left") + (width - w) / 2) + "px";
