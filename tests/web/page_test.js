@@ -93,13 +93,14 @@ test("the server sends each file's compressed copy as the browser takes it, with
   assert.equal(again.body.length, 0);
 });
 
-test("a first visit moves the compressed site once, and a visit after it next to nothing", async () => {
+test("a first visit moves the compressed site once, and a visit after it next to nothing", async (t) => {
   const proxy = await h.countingProxy(server.url);
   const { context, page } = await h.openPhone(browser);
   try {
     await h.load(page, proxy.url, { waitFor: "menu" });
     await workerActive(page);
     const compressed = brotliSite(site);
+    t.diagnostic(`first visit: ${proxy.sent} bytes sent for a site of ${compressed} compressed`);
     assert.ok(proxy.sent <= 1.1 * compressed, `${proxy.sent} bytes sent for a site of ${compressed} compressed`);
     for (const big of siteFiles(site, /^trayrush\./)) {
       assert.equal(proxy.paths.filter((p) => p === "/" + big).length, 1, `${big} asked for once: ${proxy.paths.join(" ")}`);
@@ -133,7 +134,7 @@ function packChanged(folder) {
   }
 }
 
-test("a new build is fetched only in the files that changed, and then starts with no network", async () => {
+test("a new build is fetched only in the files that changed, and then starts with no network", async (t) => {
   const top = fs.mkdtempSync(path.join(os.tmpdir(), "trayrush-web-update-"));
   const folder = path.join(top, "game");
   fs.cpSync(site, folder, { recursive: true });
@@ -158,6 +159,7 @@ test("a new build is fetched only in the files that changed, and then starts wit
     });
     const asked = proxy.paths.map((p) => p.replace("/game/", "")).filter((p) => p !== "");
     for (const file of asked) assert.ok(changed.includes(file), `${file} asked for, unchanged: ${asked.join(" ")}`);
+    t.diagnostic(`update: ${proxy.sent} bytes for ${asked.join(" ")}`);
     assert.ok(proxy.sent < 100000, `${proxy.sent} bytes for the update: ${asked.join(" ")}`);
     await page.setOfflineMode(true);
     await page.reload();
