@@ -5,11 +5,12 @@
 set(TRAYRUSH_WEB_LIBS "" CACHE PATH "Install prefix of the SDL libraries built for emscripten")
 set(TRAYRUSH_WEB_SOUNDS "" CACHE PATH "Native build folder holding sounds/ and generated/")
 set(TRAYRUSH_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the site is assembled")
+set(TRAYRUSH_WEB_SHOTS "" CACHE PATH "Folder of the manifest's screenshots (script/web-shots)")
 set(TRAYRUSH_WEB_OGG_QUALITY 3 CACHE STRING "oggenc quality of the shipped sounds")
 # The command line's parser reports bad arguments by throwing; catching costs 0.23 MB of wasm
 # (45 KB gzipped).
 option(TRAYRUSH_WEB_EXCEPTIONS "Catch C++ exceptions in the browser build" ON)
-foreach(required TRAYRUSH_WEB_LIBS TRAYRUSH_WEB_SOUNDS)
+foreach(required TRAYRUSH_WEB_LIBS TRAYRUSH_WEB_SOUNDS TRAYRUSH_WEB_SHOTS)
   if(NOT IS_DIRECTORY "${${required}}")
     message(FATAL_ERROR "${required} must name a folder (script/web sets it)")
   endif()
@@ -114,8 +115,8 @@ function(trayrush_web_program target)
     "${CMAKE_SOURCE_DIR}/cmake/web_library.js")
   add_custom_target(web_site ALL
     COMMAND "${CMAKE_SOURCE_DIR}/script/web-pack" "$<TARGET_FILE_DIR:${target}>"
-      "${TRAYRUSH_WEB_OUT}"
-    DEPENDS ${target}
+      "${TRAYRUSH_WEB_OUT}" "${TRAYRUSH_WEB_SHOTS}"
+    DEPENDS ${target} "${TRAYRUSH_WEB_SHOTS}/wide.png" "${TRAYRUSH_WEB_SHOTS}/narrow.png"
     COMMENT "Assembling the site in ${TRAYRUSH_WEB_OUT}"
     VERBATIM)
 endfunction()

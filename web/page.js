@@ -195,30 +195,58 @@
     fullScreenButton.addEventListener("click", goFullScreen);
   }
 
-  // Browsers allow sound only from inside a gesture's handler; the first touch of a phone also
-  // asks for full screen.
+  // Browsers allow sound only from inside a gesture's handler.
   let heard = false;
-  let triedFullScreen = false;
-  function onGesture(event) {
-    if (!heard && api.booted) {
-      heard = true;
-      call("trayrush_first_gesture");
-      // Ask that the saved game be kept when the browser runs short of room (asked once played).
-      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
-    }
-    if (!triedFullScreen && event.type === "touchend" && !scripted) {
-      triedFullScreen = true;
-      goFullScreen();
-    }
-    if (heard && triedFullScreen) {
-      for (const type of ["touchend", "mousedown", "keydown"]) {
-        window.removeEventListener(type, onGesture, true);
-      }
+  function onGesture() {
+    if (heard || !api.booted) return;
+    heard = true;
+    call("trayrush_first_gesture");
+    // Ask that the saved game be kept when the browser runs short of room (asked once played).
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    for (const type of ["touchend", "mousedown", "keydown"]) {
+      window.removeEventListener(type, onGesture, true);
     }
   }
   for (const type of ["touchend", "mousedown", "keydown"]) {
     window.addEventListener(type, onGesture, true);
   }
+
+  // A phone's first touch asks for full screen, and so does the first touch after every return
+  // to the page: the browser drops full screen whenever the player switches away.
+  let fullScreenWanted = true;
+  function fullScreenOnTouch() {
+    if (!fullScreenWanted || scripted) return;
+    fullScreenWanted = false;
+    goFullScreen();
+  }
+  function wantFullScreenOnReturn() {
+    if (!document.hidden && !document.fullscreenElement) fullScreenWanted = true;
+  }
+  window.addEventListener("touchend", fullScreenOnTouch, true);
+  document.addEventListener("visibilitychange", wantFullScreenOnReturn);
+
+  // The canvas at the scene's proportions, as large as fits inside the part of the screen clear
+  // of notches and the home bar, in whole CSS pixels (the game sizes its drawing buffer from
+  // them); the page's own background shows beside it.
+  const SCENE = { width: 854, height: 480 };
+  const safeArea = document.getElementById("safe-area");
+  function fitCanvas() {
+    const box = safeArea.getBoundingClientRect();
+    const pad = getComputedStyle(safeArea);
+    const inset = (side) => parseFloat(pad["padding" + side]) || 0;
+    const width = box.width - inset("Left") - inset("Right");
+    const height = box.height - inset("Top") - inset("Bottom");
+    const scale = Math.max(0, Math.min(width / SCENE.width, height / SCENE.height));
+    const w = Math.max(1, Math.floor(SCENE.width * scale));
+    const h = Math.max(1, Math.floor(SCENE.height * scale));
+    canvas.style.width = w + "px";
+    canvas.style.height = h + "px";
+    canvas.style.left = Math.round(box.left + inset("Left") + (width - w) / 2) + "px";
+    canvas.style.top = Math.round(box.top + inset("Top") + (height - h) / 2) + "px";
+  }
+  // Before the game's own handler of the same event, which reads the canvas's new size.
+  window.addEventListener("resize", fitCanvas);
+  fitCanvas();
 
   // No long-press menu, no pinch on the page around the canvas (iOS ignores the viewport's own).
   document.addEventListener("contextmenu", (e) => e.preventDefault());
@@ -236,16 +264,31 @@
 
   window.Module = {
     canvas,
-    setStatus(text) {
-      if (status) status.textContent = text;
+    // The page downloads the game's large files itself (see the loading below): the wasm comes
+    // compiled, the packed files come whole, and nothing is fetched a second time.
+    instantiateWasm(imports, receive) {
+      game.compiled
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((e) => showLoadFailed("The game could not start.", e, false));
+      return {};
     },
+    getPreloadedPackage(name) {
+      return name === game.files.data ? game.data : null;
+    },
+    locateFile(name) {
+      return { "trayrush.wasm": game.files.wasm, "trayrush.data": game.files.data }[name] || name;
+    },
+    // The packed sounds and pictures are read by the game's own decoders, not the browser's.
+    noAudioDecoding: true,
+    noImageDecoding: true,
+    setStatus() {},
     // Called by the game as it comes up (see browser_page.hpp).
     trayrushProgress(what) {
       api.progress[what] = performance.now();
       if (performance.mark) performance.mark("trayrush-" + what);
       if (what === "ready") {
         api.booted = true;
-        if (status) status.textContent = "";
+        document.getElementById("loading").hidden = true;
         guardHistory();
         away = null;
         updateAway();
@@ -265,8 +308,140 @@
     },
   };
 
-  if ("serviceWorker" in navigator) {
+  // Loading. The two large files come through fetch, so that the player sees a real progress bar
+  // and the bytes go into the offline copy as they arrive; the program starts once both are in.
+  const game = {
+    files: document.getElementById("files").dataset,
+    data: null,
+    compiled: null,
+    started: false,
+  };
+  const downloads = [
+    { url: game.files.wasm, size: Number(game.files.wasmSize), got: 0, wire: 0, bytes: null },
+    { url: game.files.data, size: Number(game.files.dataSize), got: 0, wire: 0, bytes: null },
+  ];
+  // A download that brings nothing for this long has stalled: the player is told, not left
+  // looking at a bar that never moves.
+  const STALL_MS = 30000;
+  // The cache the page fills on a first visit; the service worker takes the files over from it
+  // and deletes it (sw.js, "trayrush page SCOPE").
+  const PAGE_CACHE = "trayrush page " + new URL("./", location.href).href;
+
+  function showProgress() {
+    if (loadFailed) return;
+    const got = downloads.reduce((n, d) => n + d.got, 0);
+    const size = downloads.reduce((n, d) => n + d.size, 0);
+    // What the network moves: the bytes of a compressed file arrive in the same proportion.
+    const wire = downloads.reduce((n, d) => n + (d.wire || d.size), 0);
+    const share = size ? Math.min(1, got / size) : 0;
+    const percent = Math.floor(share * 100);
+    const mb = (n) => (n / 1e6).toFixed(1);
+    status.textContent = `Downloading… ${percent}% (${mb(share * wire)} of ${mb(wire)} MB)`;
+    document.getElementById("tray-full").style.clipPath = `inset(0 ${100 - share * 100}% 0 0)`;
+    document.querySelector(".tray-bar").setAttribute("aria-valuenow", String(percent));
+  }
+
+  // What went wrong is for the console; the player gets what to do about it.
+  function showLoadFailed(what, error, canRetry) {
+    console.log(`${what} (${error && error.message ? error.message : error})`);
+    loadFailed = true;
+    status.textContent = "";
+    document.getElementById("load-failed-why").textContent =
+      what + (canRetry ? " Check the connection, then try again." : " Try again to reload the page.");
+    document.getElementById("load-failed").hidden = false;
+    retryLoads = canRetry;
+  }
+  let loadFailed = false;
+  let retryLoads = true;
+  document.getElementById("retry").addEventListener("click", () => {
+    document.getElementById("load-failed").hidden = true;
+    loadFailed = false;
+    if (retryLoads) loadGame();
+    else location.reload();
+  });
+
+  async function download(item) {
+    const stop = new AbortController();
+    let watchdog = setTimeout(() => stop.abort(), STALL_MS);
+    try {
+      const response = await fetch(item.url, { signal: stop.signal });
+      if (!response.ok) throw new Error(`${item.url}: the server answered ${response.status}`);
+      item.wire = Number(response.headers.get("Content-Length")) || item.size;
+      const kept = keepForOffline(item.url, response.clone());
+      const reader = response.body.getReader();
+      const chunks = [];
+      item.got = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        chunks.push(value);
+        item.got += value.length;
+        clearTimeout(watchdog);
+        watchdog = setTimeout(() => stop.abort(), STALL_MS);
+        showProgress();
+      }
+      const bytes = new Uint8Array(item.got);
+      let at = 0;
+      for (const c of chunks) {
+        bytes.set(c, at);
+        at += c.length;
+      }
+      await kept;
+      item.bytes = bytes.buffer;
+    } catch (e) {
+      item.got = 0;
+      throw stop.signal.aborted ? new Error(`${item.url}: nothing arrived for ${STALL_MS / 1000} s`) : e;
+    } finally {
+      clearTimeout(watchdog);
+    }
+  }
+
+  // A first visit puts what it downloads into the page's cache for the service worker; a visit
+  // the worker already serves has nothing to add.
+  function keepForOffline(url, response) {
+    if (!window.caches || !navigator.serviceWorker || navigator.serviceWorker.controller) {
+      return Promise.resolve();
+    }
+    return caches.open(PAGE_CACHE).then((cache) => cache.put(url, response))
+      .catch((e) => console.log("no offline copy of " + url + ": " + e));
+  }
+
+  async function loadGame() {
+    status.textContent = "Loading…";
+    showProgress();
+    try {
+      await Promise.all(downloads.filter((d) => !d.bytes).map(download));
+    } catch (e) {
+      showLoadFailed("The game could not be downloaded.", e, true);
+      return;
+    }
+    status.textContent = "Starting…";
+    startProgram();
+  }
+
+  function startProgram() {
+    if (game.started) return;
+    game.started = true;
+    const [wasm, data] = downloads;
+    game.data = data.bytes;
+    game.compiled = WebAssembly.compile(wasm.bytes);
+    const program = document.createElement("script");
+    program.src = game.files.program;
+    program.onerror = () => {
+      game.started = false;
+      showLoadFailed("The game could not be downloaded.", new Error(game.files.program + " did not load"), false);
+    };
+    document.body.appendChild(program);
+    registerWorker();
+  }
+
+  // The worker is registered once the page has its files, so that it finds them in the page's
+  // cache (or the browser's) instead of downloading them a second time.
+  function registerWorker() {
+    if (!("serviceWorker" in navigator)) return;
     // A new build's worker is fetched on a later visit (browsers check at most once a minute).
     navigator.serviceWorker.register("sw.js").catch((e) => console.log("no offline copy: " + e));
   }
+
+  loadGame();
 })();

@@ -68,8 +68,10 @@ test("the menu paints, crisp at the screen's pixel ratio", async () => {
   assert.equal(size.h, Math.floor(size.cssH * size.ratio));
   const seen = await canvasColours(page);
   assert.ok(seen.colours > 200, `only ${seen.colours} colours on the canvas`);
-  // The scene fills the height of a landscape phone; the bars at the sides stay black.
-  assert.ok(seen.lit > 0.6 && seen.lit < 0.95, `lit share ${seen.lit}`);
+  // The canvas is the scene alone, filling the height of a landscape phone, centred.
+  assert.ok(seen.lit > 0.9, `lit share ${seen.lit}`);
+  assert.ok(Math.abs(size.cssW / size.cssH - 854 / 480) < 0.01, `${size.cssW} x ${size.cssH}`);
+  assert.equal(size.cssH, h.PHONE.height);
   await context.close();
 });
 
@@ -81,7 +83,7 @@ test("without WebGL the menu still fills the screen, drawn in software, and Play
     assert.equal(await page.evaluate(() => Boolean(document.createElement("canvas").getContext("webgl"))), false);
     const state = await menuReady(page);
     const seen = await canvasColours(page);
-    assert.ok(seen.lit > 0.6 && seen.lit < 0.95 && seen.page < 0.01, `lit ${seen.lit}, page showing ${seen.page}`);
+    assert.ok(seen.lit > 0.9 && seen.page < 0.01, `lit ${seen.lit}, page showing ${seen.page}`);
     await h.touchObject(page, h.tappable(state, "btn_play"));
     await h.waitForState(page, (s) => s.scene === "room_game", "the floor");
   } finally {

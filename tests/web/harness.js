@@ -31,6 +31,59 @@ function serve(site) {
   });
 }
 
+// A proxy in front of a served site that counts what goes over the wire: every byte the server
+// sends (headers included) and the path of every request. Resolves to
+// { url, sent, paths, reset(), close() }.
+function countingProxy(target) {
+  const net = require("net");
+  const { port } = new URL(target);
+  const counter = { sent: 0, paths: [] };
+  const sockets = new Set();
+  const proxy = net.createServer((client) => {
+    const upstream = net.connect(Number(port), "127.0.0.1");
+    sockets.add(client);
+    sockets.add(upstream);
+    let asked = "";
+    client.on("data", (chunk) => {
+      asked += chunk.toString("latin1");
+      for (let end = asked.indexOf("\r\n\r\n"); end >= 0; end = asked.indexOf("\r\n\r\n")) {
+        const line = asked.slice(0, asked.indexOf("\r\n"));
+        counter.paths.push(line.split(" ")[1]);
+        asked = asked.slice(end + 4);
+      }
+      upstream.write(chunk);
+    });
+    upstream.on("data", (chunk) => {
+      counter.sent += chunk.length;
+      client.write(chunk);
+    });
+    // An end is passed on once what came before it is written; an error ends both at once.
+    client.on("end", () => upstream.end());
+    upstream.on("end", () => client.end());
+    const drop = () => {
+      client.destroy();
+      upstream.destroy();
+    };
+    client.on("error", drop).on("close", () => sockets.delete(client));
+    upstream.on("error", drop).on("close", () => sockets.delete(upstream));
+  });
+  return new Promise((resolve) => {
+    proxy.listen(0, "127.0.0.1", () => {
+      resolve(Object.assign(counter, {
+        url: `http://127.0.0.1:${proxy.address().port}/`,
+        reset() {
+          counter.sent = 0;
+          counter.paths = [];
+        },
+        close() {
+          for (const s of sockets) s.destroy();
+          proxy.close();
+        },
+      }));
+    });
+  });
+}
+
 // `extraArgs`: more chromium flags, for a browser that lacks something.
 function launch(extraArgs = []) {
   return puppeteer.launch({
@@ -186,6 +239,6 @@ function savedKey(text, key) {
 }
 
 module.exports = {
-  root, PHONE, serve, launch, openPhone, openWindow, load, command, dump, waitForState, object,
+  root, PHONE, serve, countingProxy, launch, openPhone, openWindow, load, command, dump, waitForState, object,
   tappable, touch, touchObject, plantSaves, savedText, savedKey,
 };
