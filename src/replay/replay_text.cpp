@@ -1,8 +1,6 @@
 #include "replay/replay_text.hpp"
 
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <set>
@@ -17,16 +15,6 @@ constexpr std::string_view kMagic = "trayrush-replay";
 constexpr int kLastDay = 20;
 // Ids a floor can start from: far past any run's, far below where a double loses whole numbers.
 constexpr std::uint64_t kHighestFirstObject = std::uint64_t{1} << 48;
-
-// The shortest text that reads back as the same number.
-std::string number_text(double value) {
-  char text[32];
-  for (const int digits : {15, 16, 17}) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  return text;
-}
 
 bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -61,6 +62,16 @@ std::optional<double> parse_number(std::string_view word) {
     return std::nullopt;
   }
   return value;
+}
+
+// The shortest text that reads back as the same number.
+std::string number_text(double value) {
+  char text[32];
+  for (const int digits : {15, 16, 17}) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return text;
 }
 
 std::optional<std::int64_t> parse_count(std::string_view text) {

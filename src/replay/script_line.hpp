@@ -34,6 +34,8 @@ std::optional<double> parse_number(std::string_view word);
 // A word as a message quotes it: cut short past a few dozen characters, so a huge line gives a
 // short message.
 std::string quoted(std::string_view word);
+// The shortest text that reads back as the same number (as parse_number reads it).
+std::string number_text(double value);
 // A whole number of zero or more, in decimal.
 std::optional<std::int64_t> parse_count(std::string_view word);
 

@@ -11,21 +11,13 @@
 #include "replay/player.hpp"
 #include "replay/replay_text.hpp"
 #include "replay/rules.hpp"
+#include "replay/script_line.hpp"
 #include "replay/showing.hpp"
 #include "restaurant/result_banners.hpp"
 
 namespace replay {
 
 namespace {
-std::string number_text(double value) {
-  char text[32];
-  for (const int digits : {15, 16, 17}) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  return text;
-}
-
 std::string result_text(bool completed) {
   return completed ? "completed" : "failed";
 }
