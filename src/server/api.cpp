@@ -27,6 +27,23 @@ void fail(httplib::Response& res, int status, const std::string& reason) {
   send(res, status, json{{"error", reason}});
 }
 
+// A body's "name" into `name` (null: none); false, with the 400 sent, when it is no name.
+bool take_name(const json& value, std::string& name, httplib::Response& res) {
+  if (value.is_null()) {
+    name.clear();
+    return true;
+  }
+  const auto valid = value.is_string() ? valid_name(value.get<std::string>()) : std::nullopt;
+  if (!valid) {
+    fail(
+        res, 400,
+        "a name is 1 to " + std::to_string(kNameMaxLength) + " letters, digits, spaces or - _ . '");
+    return false;
+  }
+  name = *valid;
+  return true;
+}
+
 json name_or_null(const std::string& name) {
   return name.empty() ? json(nullptr) : json(name);
 }
@@ -102,16 +119,7 @@ void Api::install(httplib::Server& http) {
     if (!req.body.empty()) {
       const json body = json::parse(req.body, nullptr, false);
       if (!body.is_object()) return fail(res, 400, "the body must be a JSON object or empty");
-      if (body.contains("name") && !body["name"].is_null()) {
-        const auto valid =
-            body["name"].is_string() ? valid_name(body["name"].get<std::string>()) : std::nullopt;
-        if (!valid) {
-          return fail(res, 400,
-                      "a name is 1 to " + std::to_string(kNameMaxLength) +
-                          " letters, digits, spaces or - _ . '");
-        }
-        name = *valid;
-      }
+      if (body.contains("name") && !take_name(body["name"], name, res)) return;
     }
     const Account account = store_.create_player(name);
     send(res, 201,
@@ -120,28 +128,19 @@ void Api::install(httplib::Server& http) {
               {"name", name_or_null(account.name)}});
   });
 
-  http.Put(
-      "/api/v1/players/me", [this, player_of](const httplib::Request& req, httplib::Response& res) {
-        const std::string player = player_of(req, res);
-        if (player.empty()) return;
-        const json body = json::parse(req.body, nullptr, false);
-        if (!body.is_object() || !body.contains("name")) {
-          return fail(res, 400, "the body must be {\"name\": ...}");
-        }
-        std::string name;
-        if (!body["name"].is_null()) {
-          const auto valid =
-              body["name"].is_string() ? valid_name(body["name"].get<std::string>()) : std::nullopt;
-          if (!valid) {
-            return fail(res, 400,
-                        "a name is 1 to " + std::to_string(kNameMaxLength) +
-                            " letters, digits, spaces or - _ . '");
-          }
-          name = *valid;
-        }
-        store_.rename(player, name);
-        send(res, 200, json{{"player", player}, {"name", name_or_null(name)}});
-      });
+  http.Put("/api/v1/players/me",
+           [this, player_of](const httplib::Request& req, httplib::Response& res) {
+             const std::string player = player_of(req, res);
+             if (player.empty()) return;
+             const json body = json::parse(req.body, nullptr, false);
+             if (!body.is_object() || !body.contains("name")) {
+               return fail(res, 400, "the body must be {\"name\": ...}");
+             }
+             std::string name;
+             if (!take_name(body["name"], name, res)) return;
+             store_.rename(player, name);
+             send(res, 200, json{{"player", player}, {"name", name_or_null(name)}});
+           });
 
   http.Post(
       "/api/v1/tickets", [this, player_of](const httplib::Request& req, httplib::Response& res) {
