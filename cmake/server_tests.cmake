@@ -1,0 +1,14 @@
+# The server's tests start the real trayrush-server on SQLite, and on PostgreSQL when
+# TRAYRUSH_TEST_POSTGRES names a scratch cluster (script/test starts one). Label: server.
+file(GLOB_RECURSE SERVER_TEST_SOURCES CONFIGURE_DEPENDS tests/server/*.cpp)
+# The game's bot plays the days the tests post, as a player would.
+add_executable(trayrush_server_tests ${SERVER_TEST_SOURCES} tests/support/autoplay.cpp)
+target_include_directories(trayrush_server_tests PRIVATE tests/server tests)
+target_link_libraries(trayrush_server_tests PRIVATE trayrush_server_lib trayrush_app GTest::gtest
+  GTest::gtest_main)
+target_compile_definitions(trayrush_server_tests PRIVATE
+  TRAYRUSH_SERVER="$<TARGET_FILE:trayrush-server>")
+add_dependencies(trayrush_server_tests trayrush-server)
+gtest_discover_tests(trayrush_server_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES TIMEOUT 600 LABELS server)
+
