@@ -32,14 +32,15 @@ std::optional<Account> read_account(const std::filesystem::path& file) {
   return account;
 }
 
-std::optional<std::string> write_account(const std::filesystem::path& file, const Account& account) {
+std::optional<std::string> write_account(const std::filesystem::path& file,
+                                         const Account& account) {
   // The writer keeps the old file's permissions, so the file is made private before it holds
   // anything; one made earlier with wider permissions is narrowed first.
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd >= 0) ::close(fd);
   if (::chmod(file.c_str(), 0600) != 0) return std::string("cannot make account.ini private");
-  return platform::replace_file(file, "[account]\nplayer = " + account.player +
-                                          "\nsecret = " + account.secret + "\n");
+  return platform::replace_file(
+      file, "[account]\nplayer = " + account.player + "\nsecret = " + account.secret + "\n");
 }
 
 }  // namespace online

@@ -10,7 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-json parsed(const HttpAnswer& answer) { return json::parse(answer.body, nullptr, false); }
+json parsed(const HttpAnswer& answer) {
+  return json::parse(answer.body, nullptr, false);
+}
 
 std::string text_of(const json& j, const char* key) {
   return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : "";
@@ -41,7 +43,9 @@ std::string ticket_of(const std::string& replay) {
 }
 
 // Statuses the server may answer differently later: it was down, busy or slow.
-bool try_again(int status) { return status == 0 || status == 429 || status >= 500; }
+bool try_again(int status) {
+  return status == 0 || status == 429 || status >= 500;
+}
 
 }  // namespace
 
@@ -150,7 +154,9 @@ void OnlineServices::update_wanted() {
   }
 }
 
-void OnlineServices::say(std::string line) { lines_.push_back("services: " + std::move(line)); }
+void OnlineServices::say(std::string line) {
+  lines_.push_back("services: " + std::move(line));
+}
 
 void OnlineServices::work() {
   bool was_reached = true;
@@ -204,8 +210,8 @@ OnlineServices::Reach OnlineServices::ensure_account() {
   const HttpAnswer answer = call("POST", "/api/v1/players", "", false);
   if (answer.status != 201) {
     const std::lock_guard lock(mutex_);
-    if (!try_again(answer.status)) say("the server refused a new account (" +
-                                       std::to_string(answer.status) + ")");
+    if (!try_again(answer.status))
+      say("the server refused a new account (" + std::to_string(answer.status) + ")");
     return try_again(answer.status) ? Reach::kUnreachable : Reach::kRefused;
   }
   const json j = parsed(answer);
@@ -227,8 +233,7 @@ OnlineServices::Reach OnlineServices::fetch_tickets() {
     wanted = wanted_;
   }
   for (const int day : wanted) {
-    const HttpAnswer answer =
-        call("POST", "/api/v1/tickets", json{{"day", day}}.dump(), true);
+    const HttpAnswer answer = call("POST", "/api/v1/tickets", json{{"day", day}}.dump(), true);
     if (try_again(answer.status)) return Reach::kUnreachable;
     if (answer.status != 201) {
       const std::lock_guard lock(mutex_);
@@ -263,8 +268,8 @@ OnlineServices::Reach OnlineServices::send_outbox() {
           (j.is_object() && j.value("ranked", false) ? "ranked" : "practice"));
     } else {
       // Refused for good (not verified, a used ticket, too large): asking again changes nothing.
-      say("a day was refused (" + std::to_string(answer.status) + "): " +
-          text_of(j, "error").substr(0, 200));
+      say("a day was refused (" + std::to_string(answer.status) +
+          "): " + text_of(j, "error").substr(0, 200));
     }
     outbox_.remove(letter.name);
     const std::string ticket = ticket_of(letter.text);

@@ -56,6 +56,7 @@ class OnlineServices final : public platform::Services {
   std::vector<platform::LeaderboardEntry> leaderboards() const override {
     return local_.leaderboards();
   }
+  bool server_configured() const override { return true; }
   std::optional<platform::OnlineBoard> online_board() const override { return board_; }
   bool achievements_online() const override { return achievements_.has_value(); }
 

@@ -12,7 +12,7 @@ namespace online {
 struct Ticket {
   int day = 0;
   std::string id;
-  std::string seed;    // 64 hex digits
+  std::string seed;       // 64 hex digits
   long long expires = 0;  // seconds since 1970, UTC
 };
 

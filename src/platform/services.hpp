@@ -43,6 +43,9 @@ class Services {
   // What the in-game screens show.
   virtual std::vector<AchievementProgress> achievements() const = 0;
   virtual std::vector<LeaderboardEntry> leaderboards() const = 0;
+  // Whether a server was asked for: without one the local services are the whole of it, and
+  // nothing is offline.
+  virtual bool server_configured() const { return false; }
   // The board every player shares, once a server has sent it; nothing while offline.
   virtual std::optional<OnlineBoard> online_board() const { return std::nullopt; }
   // Whether achievements() is the server's state rather than this device's.

@@ -54,6 +54,7 @@ class WriteThroughServices final : public Services {
   void post_score(const std::string& board, double value) override;
   std::vector<AchievementProgress> achievements() const override { return inner_.achievements(); }
   std::vector<LeaderboardEntry> leaderboards() const override { return inner_.leaderboards(); }
+  bool server_configured() const override { return inner_.server_configured(); }
   std::optional<OnlineBoard> online_board() const override { return inner_.online_board(); }
   bool achievements_online() const override { return inner_.achievements_online(); }
 

@@ -38,9 +38,9 @@ TEST(AccountFile, OneMadeReadableByOthersIsNarrowedBeforeTheSecretGoesIn) {
 TEST(AccountFile, HalfAnAccountOrOddCharactersAreNoAccount) {
   testing_support::TempDir dir;
   const auto file = dir.path() / "account.ini";
-  for (const char* text : {"", "[account]\nplayer = ab\n", "[account]\nsecret = cd\n",
-                           "[account]\nplayer = a b\nsecret = cd\n",
-                           "[other]\nplayer = ab\nsecret = cd\n"}) {
+  for (const char* text :
+       {"", "[account]\nplayer = ab\n", "[account]\nsecret = cd\n",
+        "[account]\nplayer = a b\nsecret = cd\n", "[other]\nplayer = ab\nsecret = cd\n"}) {
     std::ofstream(file) << text;
     EXPECT_FALSE(online::read_account(file)) << text;
   }

@@ -60,8 +60,8 @@ TEST(TicketStock, ADayLeftUnfinishedGetsItsTicketBack) {
 TEST(UtcTime, ReadsTheServersTimesOnly) {
   EXPECT_EQ(online::parse_utc("1970-01-02T00:00:01Z"), 86401);
   EXPECT_EQ(online::parse_utc("2027-01-04T23:14:09Z"), 1799104449);
-  for (const char* text : {"", "2027-01-04 23:14:09", "2027-01-04T23:14:09+01:00",
-                           "2027-01-04T23:14:09Zjunk"}) {
+  for (const char* text :
+       {"", "2027-01-04 23:14:09", "2027-01-04T23:14:09+01:00", "2027-01-04T23:14:09Zjunk"}) {
     EXPECT_FALSE(online::parse_utc(text)) << text;
   }
 }

@@ -17,6 +17,7 @@
 #include "harness/store_kinds.hpp"
 #include "platform/headless/headless.hpp"
 #include "replay/seed.hpp"
+#include "screens/platform_screens.hpp"
 #include "support/autoplay.hpp"
 #include "support/game_world.hpp"
 
@@ -93,11 +94,10 @@ class GameClientTest : public EachStore {
   GameRun game(const std::string& script, const std::string& extra = "") {
     const auto folder = data_.path();
     std::ofstream(folder / "script.txt") << script;
-    const std::string command = std::string(TRAYRUSH_GAME) + " --headless --script " +
-                                (folder / "script.txt").string() + " --data-dir " +
-                                (folder / "data").string() + " --services " + url_ + " " + extra +
-                                " >" + (folder / "out.txt").string() + " 2>" +
-                                (folder / "err.txt").string();
+    const std::string command =
+        std::string(TRAYRUSH_GAME) + " --headless --script " + (folder / "script.txt").string() +
+        " --data-dir " + (folder / "data").string() + " --services " + url_ + " " + extra + " >" +
+        (folder / "out.txt").string() + " 2>" + (folder / "err.txt").string();
     GameRun run;
     const int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -231,6 +231,54 @@ TEST_P(GameClientTest, AGameThatFirstFindsNoServerSignsUpWhenItComesUp) {
   start_server();
   ASSERT_EQ(game("step 1\n").status, 0);
   EXPECT_EQ(as_the_game().get("/api/v1/players/me/export").status, 200);
+}
+
+int labels_reading(const engine::World& world, const std::string& text) {
+  int n = 0;
+  for (const auto& label : world.overlay()->labels) n += label.text == text;
+  return n;
+}
+
+TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
+  ASSERT_EQ(game("step 1\n").status, 0);
+  const auto ticket = stocked(1);
+  ASSERT_TRUE(ticket);
+  ASSERT_EQ(game(bot_script(1, *ticket), "--day 1 --seed 1").status, 0);
+  const auto total = as_the_game().get("/api/v1/leaderboards/lb_total_score?limit=1").json();
+  ASSERT_EQ(total["entries"].size(), 1u);
+
+  const auto menu_of = [&](testing_support::GameWorld& g) {
+    g.adjust_settings([&](app::SessionSettings& s) {
+      s.services_url = url_;
+      s.wait_for_services = true;
+    });
+    g.boot();
+    g.step(330);
+  };
+  testing_support::GameWorld another_player;
+  menu_of(another_player);
+  screens::show_leaderboards(another_player.world());
+  ASSERT_TRUE(another_player.world().overlay());
+  EXPECT_EQ(labels_reading(another_player.world(), "Everyone's best totals"), 1);
+  EXPECT_EQ(labels_reading(another_player.world(), "player " + account().first.substr(0, 6)), 1);
+  EXPECT_EQ(labels_reading(another_player.world(),
+                           std::to_string(total["entries"][0]["total"].get<long long>())),
+            1);
+  EXPECT_GE(labels_reading(another_player.world(), "\u221a"), 1);
+  EXPECT_EQ(labels_reading(another_player.world(), "Offline: scores on this device"), 0);
+
+  stop_server();
+  testing_support::GameWorld offline;
+  menu_of(offline);
+  screens::show_leaderboards(offline.world());
+  ASSERT_TRUE(offline.world().overlay());
+  EXPECT_EQ(labels_reading(offline.world(), "Offline: scores on this device"), 1);
+  EXPECT_EQ(labels_reading(offline.world(), "Everyone's best totals"), 0);
+  offline.tap(427, 240);
+  offline.step(2);
+  screens::show_achievements(offline.world());
+  ASSERT_TRUE(offline.world().overlay());
+  EXPECT_EQ(labels_reading(offline.world(), "Offline: achievements on this device"), 1);
 }
 
 SERVER_TEST_ON_EACH_STORE(GameClientTest);
