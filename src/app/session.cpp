@@ -89,8 +89,9 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   game::install(*world_);
   replay::SeedSource seeds = settings.day_seeds;
 #if TRAYRUSH_ONLINE
-  if (online_ && !seeds) {
-    seeds = [online = online_.get()](int day) -> std::optional<replay::TicketSeed> {
+  server_ = static_cast<online::OnlineServices*>(online_.get());
+  if (server_ && !seeds) {
+    seeds = [online = server_](int day) -> std::optional<replay::TicketSeed> {
       const auto ticket = online->take_ticket(day);
       const auto seed = ticket ? replay::parse_seed(ticket->seed) : std::nullopt;
       if (!seed) return std::nullopt;  // a practice day, on the game's own chance
@@ -112,13 +113,13 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
           if (settings_.after_save) settings_.after_save();
         }
 #if TRAYRUSH_ONLINE
-        if (online_) online_->post_day(replay::write_replay(day));
+        if (server_) server_->post_day(replay::write_replay(day));
 #endif
         if (settings_.day_played) settings_.day_played(day);
       },
       seeds);
 #if TRAYRUSH_ONLINE
-  if (online_) intake_ = std::make_unique<Intake>(*world_, *online_);
+  if (server_) intake_ = std::make_unique<Intake>(*world_, *server_);
 #endif
 }
 

@@ -63,8 +63,9 @@ class Session {
   game::GameData data_;
   std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
-  // A server's services, over the local ones, when an address is given.
-  std::unique_ptr<online::OnlineServices> online_;
+  // A server's services, over the local ones, when an address is given (none in the browser).
+  std::unique_ptr<platform::Services> online_;
+  online::OnlineServices* server_ = nullptr;
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
   std::optional<replay::Shelf> shelf_;
