@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/draw_list.hpp"
 
 namespace engine {
+
+class World;
 
 // A screen of the platform shown over the game (rating prompt, achievements, leaderboards). While
 // it is open it takes every tap and the back key; the game runs on underneath. It belongs to the
@@ -14,6 +17,8 @@ struct Overlay {
   struct Button {
     double left, top, right, bottom;
     std::string url;  // opened when tapped; empty just closes
+    // Run once the screen has closed (it may open another).
+    std::function<void(World&)> then = nullptr;
   };
   // A picture on the screen, over its board.
   struct Picture {

@@ -115,6 +115,15 @@ void OnlineServices::post_day(const std::string& replay) {
   wake_.notify_all();
 }
 
+void OnlineServices::set_name(const std::string& name) {
+  {
+    const std::lock_guard lock(mutex_);
+    name_to_send_ = name;
+    poked_ = true;
+  }
+  wake_.notify_all();
+}
+
 void OnlineServices::take_in() {
   std::vector<std::string> lines;
   {
@@ -184,8 +193,9 @@ void OnlineServices::work() {
 }
 
 OnlineServices::Reach OnlineServices::pass() {
-  for (const auto step : {&OnlineServices::ensure_account, &OnlineServices::fetch_tickets,
-                          &OnlineServices::send_outbox, &OnlineServices::fetch_state}) {
+  for (const auto step :
+       {&OnlineServices::ensure_account, &OnlineServices::send_name, &OnlineServices::fetch_tickets,
+        &OnlineServices::send_outbox, &OnlineServices::fetch_state}) {
     const Reach reach = (this->*step)();
     if (reach != Reach::kReached) return reach;
   }
@@ -224,6 +234,26 @@ OnlineServices::Reach OnlineServices::ensure_account() {
   say("signed in as a new player, " + account.player);
   if (kept_fault) say("account.ini not written: " + *kept_fault);
   return Reach::kReached;
+}
+
+OnlineServices::Reach OnlineServices::send_name() {
+  std::optional<std::string> name;
+  {
+    const std::lock_guard lock(mutex_);
+    name = name_to_send_;
+  }
+  if (!name) return Reach::kReached;
+  const HttpAnswer answer = call("PUT", "/api/v1/players/me", json{{"name", *name}}.dump(), true);
+  if (try_again(answer.status)) return Reach::kUnreachable;
+  const std::lock_guard lock(mutex_);
+  if (name_to_send_ == name) name_to_send_.reset();
+  if (answer.status == 200) {
+    say("the board's name is now \"" + *name + "\"");
+  } else {
+    say("the name was refused (" + std::to_string(answer.status) +
+        "): " + text_of(parsed(answer), "error").substr(0, 200));
+  }
+  return answer.status == 401 ? Reach::kRefused : Reach::kReached;
 }
 
 OnlineServices::Reach OnlineServices::fetch_tickets() {

@@ -57,6 +57,10 @@ class OnlineServices final : public platform::Services {
     return local_.leaderboards();
   }
   bool server_configured() const override { return true; }
+  std::string player_id() const override { return account_ ? account_->player : ""; }
+  // Sent with the next pass; a name asked for while offline is sent if the server comes back
+  // before the game ends.
+  void set_name(const std::string& name) override;
   std::optional<platform::OnlineBoard> online_board() const override { return board_; }
   bool achievements_online() const override { return achievements_.has_value(); }
 
@@ -75,6 +79,7 @@ class OnlineServices final : public platform::Services {
   void work();
   Reach pass();
   Reach ensure_account();
+  Reach send_name();
   Reach fetch_tickets();
   Reach send_outbox();
   Reach fetch_state();
@@ -104,6 +109,7 @@ class OnlineServices final : public platform::Services {
   std::optional<platform::OnlineBoard> fresh_board_;
   std::optional<std::vector<platform::AchievementProgress>> fresh_achievements_;
   std::vector<std::string> lines_;
+  std::optional<std::string> name_to_send_;
 
   // The game's side.
   bool signed_in_ = false;

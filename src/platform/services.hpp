@@ -48,6 +48,10 @@ class Services {
   virtual bool server_configured() const { return false; }
   // The board every player shares, once a server has sent it; nothing while offline.
   virtual std::optional<OnlineBoard> online_board() const { return std::nullopt; }
+  // The id a server knows this player by; empty without one.
+  virtual std::string player_id() const { return ""; }
+  // The name the server's board shows for this player (1-20 letters, digits, spaces, - _ . ').
+  virtual void set_name(const std::string& /*name*/) {}
   // Whether achievements() is the server's state rather than this device's.
   virtual bool achievements_online() const { return false; }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services.hpp"
+#include "screens/name_choice.hpp"
 #include "screens/platform_screens.hpp"
 
 namespace screens {
@@ -160,6 +161,14 @@ void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
   }
   if (board.me && !me_shown) row_labels(*board.me, 352, true);
 }
+
+// Beneath the board: the player's name, and a tap on it offers others.
+void name_button(engine::Overlay& o, const platform::OnlineBoard& board) {
+  constexpr double kY = 372;
+  const std::string name = board.me && !board.me->name.empty() ? board.me->name : "none yet";
+  o.labels.push_back({"Your name: " + name + " (tap to choose)", 427, kY, 17, kMuted});
+  o.buttons.push_back({227, kY - 14, 627, kY + 14, "", show_name_choice});
+}
 }  // namespace
 
 // All ten, two columns of five: picture, name, and how far along (locked until begun).
@@ -202,6 +211,7 @@ void show_leaderboards(engine::World& world) {
   const platform::Services& services = *world.platform().services;
   if (const auto online = services.online_board()) {
     online_board_rows(o, *online);
+    name_button(o, *online);
     world.open_overlay(std::move(o));
     return;
   }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "app/session.hpp"
 #include "harness/api_client.hpp"
@@ -17,6 +18,7 @@
 #include "harness/store_kinds.hpp"
 #include "platform/headless/headless.hpp"
 #include "replay/seed.hpp"
+#include "screens/name_choice.hpp"
 #include "screens/platform_screens.hpp"
 #include "support/autoplay.hpp"
 #include "support/game_world.hpp"
@@ -266,6 +268,28 @@ TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
             1);
   EXPECT_GE(labels_reading(another_player.world(), "\u221a"), 1);
   EXPECT_EQ(labels_reading(another_player.world(), "Offline: scores on this device"), 0);
+
+  // Their name, picked on the board's screen, reaches the server and comes back on the board.
+  auto& world = another_player.world();
+  another_player.tap(427, 372);
+  another_player.step(1);
+  ASSERT_TRUE(world.overlay());
+  ASSERT_EQ(world.overlay()->name, "name");
+  const std::string chosen = screens::suggested_names(world.platform().services->player_id(), 1)[0];
+  EXPECT_EQ(labels_reading(world, chosen), 1);
+  another_player.tap(317, 200);
+  another_player.step(1);
+  EXPECT_FALSE(world.overlay());
+  const auto named = [&] {
+    return world.platform().services->online_board() &&
+           world.platform().services->online_board()->me &&
+           world.platform().services->online_board()->me->name == chosen;
+  };
+  for (int i = 0; i < 200 && !named(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    another_player.step(1);
+  }
+  EXPECT_TRUE(named()) << "the chosen name never came back on the board";
 
   stop_server();
   testing_support::GameWorld offline;
