@@ -113,7 +113,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       return 2;
     }
     out.services_url = *url;
-  } else if (services == "on" && std::string_view(TRAYRUSH_SERVICES_URL).size() > 0) {
+  } else if (services == "on" && !std::string_view(TRAYRUSH_SERVICES_URL).empty()) {
     const auto url = services_url(TRAYRUSH_SERVICES_URL);
     if (url) {
       out.services_url = *url;

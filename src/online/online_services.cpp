@@ -95,7 +95,7 @@ std::vector<platform::AchievementProgress> OnlineServices::achievements() const 
 }
 
 std::optional<Ticket> OnlineServices::take_ticket(int day) {
-  const auto ticket = stock_.take(day, static_cast<long long>(std::time(nullptr)));
+  auto ticket = stock_.take(day, static_cast<long long>(std::time(nullptr)));
   {
     const std::lock_guard lock(mutex_);
     update_wanted();
