@@ -7,5 +7,5 @@ target_include_directories(trayrush_server_bench PRIVATE bench/server tests/serv
 target_link_libraries(trayrush_server_bench PRIVATE trayrush_server_lib trayrush_app
   benchmark::benchmark)
 target_compile_definitions(trayrush_server_bench PRIVATE
-  TRAYRUSH_SERVER="$<TARGET_FILE:trayrush-server>")
+  TRAYRUSH_SERVER="$<TARGET_FILE:trayrush-server>" TRAYRUSH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_dependencies(trayrush_server_bench trayrush-server)

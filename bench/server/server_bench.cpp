@@ -3,12 +3,14 @@
 //   verifier alone on as many threads, in process, with no HTTP and no store;
 // - board reads on 10,000 players and 200,000 days on SQLite: as many as the server answers,
 //   and the latency at a steady 2,000 a second; floor: the health check under the same load;
+// - the same with two server processes on one PostgreSQL database;
 // - a soak of many posts (TRAYRUSH_SOAK_DAYS, 1,000,000 by default), mostly the same few replays
 //   under many players, checked against a recount of the days.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -76,6 +78,9 @@ std::string copy_of(const std::string& day, long n) {
 
 void BM_VerifiedPosts(benchmark::State& state) {
   const int verifiers = static_cast<int>(state.range(0));
+  // Pinned: the whole server (its HTTP threads and the store's too) on that many cores, so the
+  // figure per core is the whole cost of a post. Otherwise only the verifiers are counted.
+  const bool pinned = state.range(1) != 0;
   const std::string& day = practice_day();
   if (day.empty()) return state.SkipWithError("the bot completed no day");
   const long posts = 250L * verifiers;
@@ -83,13 +88,20 @@ void BM_VerifiedPosts(benchmark::State& state) {
     Scratch scratch;
     ServerProcess server({"--db", scratch.db(), "--rate-limit", "0", "--verifiers",
                           std::to_string(verifiers), "--verdict-cache", "0"});
+    if (pinned) {
+      const std::string cores = "0-" + std::to_string(verifiers - 1);
+      const std::string pin =
+          "taskset -a -cp " + cores + " " + std::to_string(server.pid()) + " >/dev/null";
+      if (std::system(pin.c_str()) != 0) return state.SkipWithError("taskset failed");
+    }
     std::vector<std::pair<std::string, std::string>> accounts;
     for (int i = 0; i < 64; ++i) {
       ApiClient c(server.port());
       c.sign_up();
       accounts.emplace_back(c.player(), c.secret());
     }
-    const int workers = 2 * verifiers;
+    // Enough posters that the verifiers stay busy while finished posts wait for their commit.
+    const int workers = 4 * verifiers;
     std::vector<std::unique_ptr<ApiClient>> clients;
     for (int w = 0; w < workers; ++w) clients.push_back(std::make_unique<ApiClient>(server.port()));
     const LoadResult posted = server_bench::closed_loop(workers, posts, [&](int w, long n) {
@@ -108,8 +120,71 @@ void BM_VerifiedPosts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VerifiedPosts)
-    ->Arg(2)
-    ->Arg(kCores)
+    ->ArgNames({"verifiers", "pinned"})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({kCores, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Two server processes on one PostgreSQL database (a scratch cluster of its own), half the
+// cores' verifiers each, posts shared between them as a load balancer would.
+void BM_VerifiedPostsTwoServersOnPostgres(benchmark::State& state) {
+  const std::string& day = practice_day();
+  if (day.empty()) return state.SkipWithError("the bot completed no day");
+  const int each = std::max(1, kCores / 2);
+  const long posts = 250L * 2 * each;
+  for (auto _ : state) {
+    const std::string cluster = std::filesystem::temp_directory_path().string() +
+                                "/trayrush-postgres-bench-" + server::random_hex(6);
+    const std::string script = std::string(TRAYRUSH_SOURCE_DIR) + "/script/scratch-postgres";
+    std::string address;
+    if (FILE* out = popen((script + " start " + cluster).c_str(), "r")) {
+      char line[512] = {};
+      if (fgets(line, sizeof line, out)) address = line;
+      pclose(out);
+    }
+    while (!address.empty() && (address.back() == '\n' || address.back() == ' ')) {
+      address.pop_back();
+    }
+    if (address.empty()) return state.SkipWithError("no scratch PostgreSQL cluster");
+    LoadResult posted;
+    {
+      std::vector<std::unique_ptr<ServerProcess>> servers;
+      for (int i = 0; i < 2; ++i) {
+        servers.push_back(std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--db", address, "--rate-limit", "0", "--verifiers",
+                                     std::to_string(each), "--verdict-cache", "0"}));
+      }
+      std::vector<std::pair<std::string, std::string>> accounts;
+      for (int i = 0; i < 64; ++i) {
+        ApiClient c(servers[static_cast<size_t>(i % 2)]->port());
+        c.sign_up();
+        accounts.emplace_back(c.player(), c.secret());
+      }
+      const int workers = 4 * 2 * each;
+      std::vector<std::unique_ptr<ApiClient>> clients;
+      for (int w = 0; w < workers; ++w) {
+        clients.push_back(std::make_unique<ApiClient>(servers[static_cast<size_t>(w % 2)]->port()));
+      }
+      posted = server_bench::closed_loop(workers, posts, [&](int w, long n) {
+        const auto& account = accounts[static_cast<size_t>(n) % accounts.size()];
+        clients[static_cast<size_t>(w)]->use_account(account.first, account.second);
+        return clients[static_cast<size_t>(w)]->post_day(copy_of(day, n)).status == 201;
+      });
+    }
+    std::system((script + " stop " + cluster).c_str());
+    const LoadResult floor = server_bench::closed_loop(2 * each, posts, [&](int, long n) {
+      return replay::verify_replay(copy_of(day, n)).valid();
+    });
+    state.SetIterationTime(static_cast<double>(posts) / std::max(posted.per_second, 1e-9));
+    report(state, "posts_", posted);
+    report(state, "floor_verify_", floor);
+    state.counters["posts_per_s_per_core"] = posted.per_second / (2 * each);
+  }
+}
+BENCHMARK(BM_VerifiedPostsTwoServersOnPostgres)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

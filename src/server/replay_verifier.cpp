@@ -1,9 +1,7 @@
 #include "server/replay_verifier.hpp"
 
 #include <cmath>
-#include <variant>
 
-#include "replay/replay_text.hpp"
 #include "replay/seed.hpp"
 #include "replay/verify.hpp"
 
@@ -11,17 +9,8 @@ namespace server {
 
 Verifier replay_verifier() {
   return [](std::string_view text) {
-    Verdict v;
-    // The header says which ticket the day claims; the day itself is proven by re-running it.
-    const replay::ParsedReplay parsed = replay::parse_replay(text);
-    if (const auto* error = std::get_if<replay::ParseError>(&parsed)) {
-      v.reason = error->reason;
-      return v;
-    }
-    const auto& header = std::get<replay::Replay>(parsed);
-    v.seed = replay::seed_text(header.seed);
-    v.ticket = header.ticket;
     const replay::Verdict proof = replay::verify_replay(text);
+    Verdict v;
     v.valid = proof.valid();
     v.reason = proof.reason;
     v.day = proof.day;
@@ -29,6 +18,9 @@ Verifier replay_verifier() {
     v.completed = proof.completed;
     v.steps = proof.steps;
     v.rules = proof.rules;
+    // The ticket the header claims; the seed is the one the day was re-run on.
+    if (v.valid) v.seed = replay::seed_text(proof.seed);
+    v.ticket = proof.ticket;
     return v;
   };
 }

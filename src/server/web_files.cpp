@@ -92,7 +92,11 @@ WebFile find_web_file(const std::filesystem::path& root, std::string_view reques
   for (const auto& [coding, suffix] : {std::pair{"br", ".br"}, std::pair{"gzip", ".gz"}}) {
     std::filesystem::path packed = file;
     packed += suffix;
-    if (accepts(accept_encoding, coding) && std::filesystem::is_regular_file(packed, error)) {
+    // A copy older than its file is left over from an earlier build: never sent. Compressors
+    // copy the file's time onto the copy, some to the second only, hence the second's grace.
+    if (accepts(accept_encoding, coding) && std::filesystem::is_regular_file(packed, error) &&
+        std::filesystem::last_write_time(packed, error) + std::chrono::seconds(1) >=
+            std::filesystem::last_write_time(file, error)) {
       out.path = packed;
       out.encoding = coding;
       break;

@@ -29,7 +29,7 @@ std::string mime_type(const std::filesystem::path& file);
 
 // Picks the file for a request path under `root`: "/" is index.html, a path that climbs out or
 // names a hidden file is not found, and a precompressed copy beside the file is chosen when the
-// client accepts its encoding (brotli first).
+// client accepts its encoding (brotli first) and it is no older than the file.
 WebFile find_web_file(const std::filesystem::path& root, std::string_view request_path,
                       std::string_view accept_encoding, std::string_view if_none_match);
 

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "harness/api_client.hpp"
+#include "harness/raw_request.hpp"
 #include "harness/server_process.hpp"
 #include "harness/store_kinds.hpp"
 
@@ -128,6 +129,27 @@ TEST_P(ApiTest, TooManyRequestsFromOneAddressOrForOnePlayerGet429) {
   }
   EXPECT_EQ(answered, 5);  // the sign-up was the first of six
   EXPECT_EQ(limited, 5);
+}
+
+TEST_P(ApiTest, APlayerIsLimitedWhicheverAddressesTheRequestsComeFrom) {
+  start({"--rate-limit", "4"});
+  ApiClient ana = client();
+  ASSERT_EQ(ana.sign_up().status, 201);
+  const std::string request =
+      "GET /api/v1/players/me/achievements HTTP/1.1\r\nHost: x\r\n"
+      "Authorization: Bearer " +
+      ana.player() + ":" + ana.secret() + "\r\nConnection: close\r\n\r\n";
+  std::vector<int> statuses;
+  for (int i = 0; i < 6; ++i) {
+    const std::string from = "127.0.0." + std::to_string(2 + i);
+    statuses.push_back(server_testing::request_from(from, server_->port(), request));
+  }
+  EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 200, 429, 429}));
+  // Another player from one of those addresses is still answered.
+  EXPECT_EQ(server_testing::request_from("127.0.0.2", server_->port(),
+                                         "GET /api/v1/health HTTP/1.1\r\nHost: x\r\n"
+                                         "Connection: close\r\n\r\n"),
+            200);
 }
 
 TEST_P(ApiTest, ExportGivesEverythingHeldAndDeleteLeavesNothing) {

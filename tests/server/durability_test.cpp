@@ -44,10 +44,12 @@ std::vector<Account> sign_up(int port, int n) {
 TEST_P(DurabilityTest, AServerKilledDuringPostsLosesNothingItAcknowledged) {
   auto server = start();
   const int port = server->port();
-  const auto accounts = sign_up(port, 60);
-  // One practice day posted under every account: each post is a day of its own player.
+  const auto accounts = sign_up(port, 120);
+  // One practice day posted under every account, a comment apart so each is verified in full
+  // and the posts are still coming when the server is killed.
   const auto practice = play_day(1, server::random_hex(32), "", true);
   ASSERT_TRUE(practice);
+  auto text_for = [&](size_t i) { return "# " + std::to_string(i) + "\n" + *practice; };
 
   std::mutex mutex;
   std::vector<size_t> acknowledged;
@@ -59,7 +61,7 @@ TEST_P(DurabilityTest, AServerKilledDuringPostsLosesNothingItAcknowledged) {
       ApiClient c(port);
       for (size_t i = next++; i < accounts.size() && !down; i = next++) {
         c.use_account(accounts[i].player, accounts[i].secret);
-        const auto a = c.post_day(*practice);
+        const auto a = c.post_day(text_for(i));
         if (a.status == 201) {
           std::lock_guard lock(mutex);
           acknowledged.push_back(i);
@@ -84,7 +86,7 @@ TEST_P(DurabilityTest, AServerKilledDuringPostsLosesNothingItAcknowledged) {
   for (size_t i : kept) {
     ApiClient c(server->port());
     c.use_account(accounts[i].player, accounts[i].secret);
-    const auto again = c.post_day(*practice);
+    const auto again = c.post_day(text_for(i));
     EXPECT_EQ(again.status, 200) << "an acknowledged day was lost: " << i;
     EXPECT_EQ(c.get("/api/v1/players/me/export").json()["days"].size(), 1U);
   }

@@ -2,7 +2,9 @@
 // reproduces counts, once, and only on the player's own ticket.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <regex>
+#include <thread>
 
 #include "harness/api_client.hpp"
 #include "harness/day_player.hpp"
@@ -52,8 +54,14 @@ class PostingTest : public EachStore {
 
 TEST_P(PostingTest, ARankedDayCountsOnceAndComesBackToWatch) {
   ApiClient ana = signed_up();
-  const std::string day1 = ranked_day(ana, 1);
-  const auto posted = ana.post_day(day1);
+  // The bot wins day 1 on nearly every seed; a lost one is posted and played again.
+  std::string day1;
+  server_testing::Answer posted;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    day1 = ranked_day(ana, 1);
+    posted = ana.post_day(day1);
+    if (posted.json()["completed"] == true) break;
+  }
   ASSERT_EQ(posted.status, 201) << posted.body;
   const auto j = posted.json();
   EXPECT_EQ(j["day"], 1);
@@ -150,13 +158,35 @@ TEST_P(PostingTest, TheBoardSumsEachDayNumbersBestAcrossPlayers) {
 }
 
 TEST_P(PostingTest, APostWhoseVerdictIsLateIsToldToComeBackAndNothingIsKept) {
-  server_ = std::make_unique<ServerProcess>(std::vector<std::string>{
-      "--db", database().address(), "--rate-limit", "0", "--verify-wait", "1"});
+  // One verifier and a wait of 1 ms: of sixteen days posted at once, the last in the queue
+  // waits for fifteen re-runs.
+  server_ = std::make_unique<ServerProcess>(
+      std::vector<std::string>{"--db", database().address(), "--rate-limit", "0", "--verify-wait",
+                               "1", "--verifiers", "1", "--verdict-cache", "0"});
   ApiClient ana = signed_up();
-  const auto late = ana.post_day(ranked_day(ana, 1));
-  EXPECT_EQ(late.status, 503) << late.body;
-  EXPECT_EQ(late.headers.count("Retry-After"), 1U);
-  EXPECT_EQ(ana.get("/api/v1/players/me/export").json()["days"].size(), 0U);
+  const auto day = play_day(1, server::random_hex(32), "", true);
+  ASSERT_TRUE(day);
+  std::atomic<int> created{0}, late{0}, other{0};
+  std::vector<std::thread> posters;
+  for (int i = 0; i < 16; ++i) {
+    posters.emplace_back([&, i] {
+      ApiClient c(server_->port());
+      c.use_account(ana.player(), ana.secret());
+      const auto a = c.post_day("# " + std::to_string(i) + "\n" + *day);
+      if (a.status == 201) {
+        ++created;
+      } else if (a.status == 503 && a.headers.count("Retry-After") == 1) {
+        ++late;
+      } else {
+        ++other;
+      }
+    });
+  }
+  for (auto& t : posters) t.join();
+  EXPECT_GT(late, 0);
+  EXPECT_EQ(other, 0);
+  EXPECT_EQ(static_cast<int>(ana.get("/api/v1/players/me/export").json()["days"].size()),
+            created.load());
 }
 
 SERVER_TEST_ON_EACH_STORE(PostingTest);

@@ -92,6 +92,23 @@ TEST_P(SiteTest, APrecompressedCopyGoesToClientsThatTakeIt) {
   }
 }
 
+TEST_P(SiteTest, ACopyOlderThanItsFileIsNotSent) {
+  write("trayrush.js", "rebuilt js");
+  const auto now = std::filesystem::last_write_time(site_ / "trayrush.js");
+  std::filesystem::last_write_time(site_ / "trayrush.js.br", now - std::chrono::hours(1));
+  std::filesystem::last_write_time(site_ / "trayrush.js.gz", now - std::chrono::milliseconds(500));
+  auto client = server_->client();
+  client->set_decompress(false);
+  const auto r = client->Get("/trayrush.js", {{"Accept-Encoding", "br, gzip"}});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->get_header_value("Content-Encoding"), "gzip");
+  std::filesystem::last_write_time(site_ / "trayrush.js.gz", now - std::chrono::hours(1));
+  const auto plain = client->Get("/trayrush.js", {{"Accept-Encoding", "br, gzip"}});
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->body, "rebuilt js");
+  EXPECT_EQ(plain->get_header_value("Content-Encoding"), "");
+}
+
 TEST_P(SiteTest, AnUnchangedFileIsAnswered304AndNothingOutsideTheSiteIsServed) {
   const auto first = get("/trayrush.js");
   ASSERT_TRUE(first);
