@@ -116,6 +116,7 @@ void OnlineServices::post_day(const std::string& replay) {
 }
 
 void OnlineServices::set_name(const std::string& name) {
+  name_ = name;
   {
     const std::lock_guard lock(mutex_);
     name_to_send_ = name;
@@ -139,7 +140,11 @@ void OnlineServices::take_in() {
       account_ = worker_account_;
       signed_in_ = true;
     }
-    if (fresh_board_) board_ = std::move(fresh_board_);
+    if (fresh_board_) {
+      board_ = std::move(fresh_board_);
+      // A name on its way to the server stays as chosen until it has been sent.
+      if (board_->me && !name_to_send_) name_ = board_->me->name;
+    }
     if (fresh_achievements_) achievements_ = std::move(fresh_achievements_);
     fresh_board_.reset();
     fresh_achievements_.reset();

@@ -61,6 +61,7 @@ class OnlineServices final : public platform::Services {
   // Sent with the next pass; a name asked for while offline is sent if the server comes back
   // before the game ends.
   void set_name(const std::string& name) override;
+  std::string player_name() const override { return name_; }
   std::optional<platform::OnlineBoard> online_board() const override { return board_; }
   bool achievements_online() const override { return achievements_.has_value(); }
 
@@ -117,6 +118,7 @@ class OnlineServices final : public platform::Services {
   TicketStock stock_;
   std::optional<platform::OnlineBoard> board_;
   std::optional<std::vector<platform::AchievementProgress>> achievements_;
+  std::string name_;
   std::thread worker_;
 };
 

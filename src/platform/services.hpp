@@ -52,6 +52,8 @@ class Services {
   virtual std::string player_id() const { return ""; }
   // The name the server's board shows for this player (1-20 letters, digits, spaces, - _ . ').
   virtual void set_name(const std::string& /*name*/) {}
+  // The name last chosen or last seen on the board; empty for none.
+  virtual std::string player_name() const { return ""; }
   // Whether achievements() is the server's state rather than this device's.
   virtual bool achievements_online() const { return false; }
 };

@@ -57,6 +57,7 @@ class WriteThroughServices final : public Services {
   bool server_configured() const override { return inner_.server_configured(); }
   std::string player_id() const override { return inner_.player_id(); }
   void set_name(const std::string& name) override { inner_.set_name(name); }
+  std::string player_name() const override { return inner_.player_name(); }
   std::optional<OnlineBoard> online_board() const override { return inner_.online_board(); }
   bool achievements_online() const override { return inner_.achievements_online(); }
 

@@ -159,13 +159,15 @@ void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
     me_shown = me_shown || mine;
     row_labels(row, 172 + static_cast<double>(r) * 28, mine);
   }
-  if (board.me && !me_shown) row_labels(*board.me, 352, true);
+  // Off the board until a ranked day is completed: no rank to show.
+  if (board.me && board.me->rank > 0 && !me_shown) row_labels(*board.me, 352, true);
 }
 
 // Beneath the board: the player's name, and a tap on it offers others.
-void name_button(engine::Overlay& o, const platform::OnlineBoard& board) {
+void name_button(engine::Overlay& o, const platform::Services& services) {
   constexpr double kY = 372;
-  const std::string name = board.me && !board.me->name.empty() ? board.me->name : "none yet";
+  const std::string chosen = services.player_name();
+  const std::string name = chosen.empty() ? "none yet" : chosen;
   o.labels.push_back({"Your name: " + name + " (tap to choose)", 427, kY, 17, kMuted});
   o.buttons.push_back({227, kY - 14, 627, kY + 14, "", show_name_choice});
 }
@@ -211,7 +213,7 @@ void show_leaderboards(engine::World& world) {
   const platform::Services& services = *world.platform().services;
   if (const auto online = services.online_board()) {
     online_board_rows(o, *online);
-    name_button(o, *online);
+    name_button(o, services);
     world.open_overlay(std::move(o));
     return;
   }

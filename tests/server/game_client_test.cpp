@@ -266,7 +266,9 @@ TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
   EXPECT_EQ(labels_reading(another_player.world(),
                            std::to_string(total["entries"][0]["total"].get<long long>())),
             1);
-  EXPECT_GE(labels_reading(another_player.world(), "\u221a"), 1);
+  // The one ranked player; the one looking has no ranked day, so no row of their own.
+  EXPECT_EQ(labels_reading(another_player.world(), "\u221a"), 1);
+  EXPECT_EQ(labels_reading(another_player.world(), "0."), 0);
   EXPECT_EQ(labels_reading(another_player.world(), "Offline: scores on this device"), 0);
 
   // Their name, picked on the board's screen, reaches the server and comes back on the board.
@@ -290,6 +292,8 @@ TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
     another_player.step(1);
   }
   EXPECT_TRUE(named()) << "the chosen name never came back on the board";
+  screens::show_leaderboards(world);
+  EXPECT_EQ(labels_reading(world, "Your name: " + chosen + " (tap to choose)"), 1);
 
   stop_server();
   testing_support::GameWorld offline;
