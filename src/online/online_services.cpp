@@ -178,7 +178,12 @@ void OnlineServices::work() {
     const Reach reach = pass();
     std::unique_lock lock(mutex_);
     reached_ = reach == Reach::kReached;
-    if (!reached_ && was_reached) say("the server cannot be reached; playing on this device");
+    if (!reached_ && was_reached) {
+      // The account is never replaced on a refusal: it may be right for another server.
+      say(reach == Reach::kRefused
+              ? "the server refuses this account (account.ini); playing on this device"
+              : "the server cannot be reached; playing on this device");
+    }
     if (reached_ && !was_reached) say("the server is reached again");
     was_reached = reached_;
     ++passes_;

@@ -235,6 +235,18 @@ TEST_P(GameClientTest, AGameThatFirstFindsNoServerSignsUpWhenItComesUp) {
   EXPECT_EQ(as_the_game().get("/api/v1/players/me/export").status, 200);
 }
 
+// A wrong secret (another server's account, or one deleted) must not cost the player the file.
+TEST_P(GameClientTest, AnAccountTheServerRefusesIsKeptAndTheGamePlaysOnThisDevice) {
+  std::filesystem::create_directories(data());
+  const std::string mine = "[account]\nplayer = 0123abcd\nsecret = 4567ef\n";
+  std::ofstream(data() / "account.ini") << mine;
+  const GameRun run = game("step 2\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("refuses this account"), std::string::npos) << run.err;
+  EXPECT_EQ(slurp(data() / "account.ini"), mine);
+  EXPECT_NE(run.out.find("\"objects\""), std::string::npos);
+}
+
 int labels_reading(const engine::World& world, const std::string& text) {
   int n = 0;
   for (const auto& label : world.overlay()->labels) n += label.text == text;
