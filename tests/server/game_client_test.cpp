@@ -235,6 +235,25 @@ TEST_P(GameClientTest, AGameThatFirstFindsNoServerSignsUpWhenItComesUp) {
   EXPECT_EQ(as_the_game().get("/api/v1/players/me/export").status, 200);
 }
 
+// Answers are taken in between steps, and under a script the sign-in and tickets come before the
+// first: the same script on the same ticket dumps the same, whenever the server answers.
+TEST_P(GameClientTest, AScriptOnALiveServerDumpsTheSameEachTime) {
+  ASSERT_EQ(game("step 1\n").status, 0);
+  std::string script;
+  for (int i = 0; i < 12; ++i) script += "step 50\ntap 427 300\ndump\n";
+  // The day is left before its result, so its ticket stays unused and comes again.
+  // Each run starts from the same saved folder (a launch counts itself in the saved game).
+  const auto before = data_.path() / "before";
+  std::filesystem::copy(data(), before, std::filesystem::copy_options::recursive);
+  const GameRun first = game(script, "--day 1 --seed 5");
+  std::filesystem::remove_all(data());
+  std::filesystem::copy(before, data(), std::filesystem::copy_options::recursive);
+  const GameRun second = game(script, "--day 1 --seed 5");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(first.out.find("\"objects\""), std::string::npos);
+}
+
 // A wrong secret (another server's account, or one deleted) must not cost the player the file.
 TEST_P(GameClientTest, AnAccountTheServerRefusesIsKeptAndTheGamePlaysOnThisDevice) {
   std::filesystem::create_directories(data());
