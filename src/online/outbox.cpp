@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -22,13 +23,15 @@ Outbox::Outbox(std::optional<std::filesystem::path> folder) : folder_(std::move(
 }
 
 void Outbox::add(const std::string& text) {
-  // Names sort as the days were played: the time, then a count within this run.
+  // Names sort as the days were played: the time, then a count within this run,
   const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-  char name[64];
-  std::snprintf(name, sizeof name, "%020lld-%04ld%s", static_cast<long long>(now), next_++ % 10000,
-                kSuffix);
+  // and a random word, so two copies of the game on one folder never take the same name.
+  std::random_device random;
+  char name[80];
+  std::snprintf(name, sizeof name, "%020lld-%04ld-%08x%s", static_cast<long long>(now),
+                next_++ % 10000, static_cast<unsigned>(random()), kSuffix);
   if (!folder_ || platform::replace_file(*folder_ / name, text)) {
     memory_.push_back({name, text});
   }
