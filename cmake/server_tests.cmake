@@ -7,8 +7,8 @@ target_include_directories(trayrush_server_tests PRIVATE tests/server tests)
 target_link_libraries(trayrush_server_tests PRIVATE trayrush_server_lib trayrush_app GTest::gtest
   GTest::gtest_main)
 target_compile_definitions(trayrush_server_tests PRIVATE
-  TRAYRUSH_SERVER="$<TARGET_FILE:trayrush-server>")
-add_dependencies(trayrush_server_tests trayrush-server)
+  TRAYRUSH_SERVER="$<TARGET_FILE:trayrush-server>" TRAYRUSH_GAME="$<TARGET_FILE:trayrush>")
+add_dependencies(trayrush_server_tests trayrush-server trayrush)
 gtest_discover_tests(trayrush_server_tests DISCOVERY_TIMEOUT 60
   PROPERTIES TIMEOUT 600 LABELS server)
 

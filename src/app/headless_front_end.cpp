@@ -21,6 +21,8 @@ SessionSettings settings_from(const Options& options) {
                  "folder): playing without saving; --data-dir DIR saves there\n";
   }
   s.services = options.services;
+  s.services_url = options.services_url;
+  s.wait_for_services = options.script.has_value();
   s.seed = options.seed ? *options.seed : fresh_seed();
   s.day = options.day;
   return s;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 
+#include "app/services_url.hpp"
 #include "core/constants.hpp"
 
 namespace app {
@@ -45,8 +46,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
   cli.add_flag("--headless", out.headless, "No window and no sound device (needs --script)");
   auto* seed_opt = cli.add_option("--seed", seed, "Seed the random generator, to replay a game");
   auto* dir_opt = cli.add_option("--data-dir", data_dir, "Folder for the saved game");
-  cli.add_option("--services", services, "Game services: on or off")
-      ->check(CLI::IsMember({"on", "off"}));
+  cli.add_option("--services", services,
+                 "Game services: on, off, or a server's address (http:// or https://)")
+      ->type_name("on|off|URL");
   auto* day_opt =
       cli.add_option("--day", day, "Start on this day (1-20), skipping the menu")->type_name("INT");
   std::string verify;
@@ -112,7 +114,25 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     std::cerr << "trayrush: --replay plays the replay's own day; --day cannot choose another\n";
     return 2;
   }
-  out.services = services == "on";
+  out.services = services != "off";
+  if (services != "on" && services != "off") {
+    const auto url = services_url(services);
+    if (!url) {
+      std::cerr << "trayrush: --services takes on, off or a server's http:// or https:// address, "
+                   "not '"
+                << services.substr(0, 64) << (services.size() > 64 ? "...'" : "'") << '\n';
+      return 2;
+    }
+    out.services_url = *url;
+  } else if (services == "on" && !std::string_view(TRAYRUSH_SERVICES_URL).empty()) {
+    const auto url = services_url(TRAYRUSH_SERVICES_URL);
+    if (url) {
+      out.services_url = *url;
+    } else {
+      std::cerr << "trayrush: this build's services address is not http:// or https://: playing "
+                   "on the local services\n";
+    }
+  }
   if (out.headless && !out.script && !out.verify) {
     std::cerr << "trayrush: --headless needs --script FILE (there is no one to play without a "
                  "window)\n";

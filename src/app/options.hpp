@@ -13,6 +13,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> data_dir;
   bool services = true;
+  std::string services_url;  // a server's services; empty: the local ones
   std::optional<int> day;
   std::optional<std::filesystem::path> verify;  // re-run this replay and say whether it holds
   std::optional<std::filesystem::path> replay;  // watch this replay

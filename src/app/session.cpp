@@ -5,9 +5,16 @@
 #include <system_error>
 
 #include "audio/sounds.hpp"
+#include "core/constants.hpp"
 #include "core/globals.hpp"
 #include "platform/replace_file.hpp"
 #include "replay/replay_text.hpp"
+#include "replay/seed.hpp"
+
+#if TRAYRUSH_ONLINE
+#include "online/curl_http.hpp"
+#include "online/online_services.hpp"
+#endif
 
 #if !defined(__linux__) || defined(__ANDROID__)
 #include <SDL_filesystem.h>
@@ -15,6 +22,42 @@
 #endif
 
 namespace app {
+
+#if TRAYRUSH_ONLINE
+namespace {
+
+std::unique_ptr<online::OnlineServices> online_services(const SessionSettings& settings,
+                                                        platform::Services& local,
+                                                        platform::Log* log) {
+  if (!settings.services || settings.services_url.empty()) return nullptr;
+  online::OnlineSettings o;
+  o.data_dir = settings.data_dir;
+  o.days = core::kDays;
+  o.board = TRAYRUSH_LEADERBOARD_ID;
+  if (settings.wait_for_services) o.wait_at_sign_in = std::chrono::seconds(10);
+  return std::make_unique<online::OnlineServices>(o, online::make_curl_http(settings.services_url),
+                                                  local, log);
+}
+
+class Intake final : public engine::WorldWatcher {
+ public:
+  Intake(engine::World& world, online::OnlineServices& online) : world_(world), online_(online) {
+    world_.add_watcher(this);
+  }
+  ~Intake() override { world_.remove_watcher(this); }
+  Intake(const Intake&) = delete;
+  Intake& operator=(const Intake&) = delete;
+  void stepped(engine::World&) override { online_.take_in(); }
+
+ private:
+  engine::World& world_;
+  online::OnlineServices& online_;
+};
+
+}  // namespace
+#endif
+
+Session::~Session() = default;
 
 Session::Session(const SessionSettings& settings, platform::Audio* audio, platform::Device* device,
                  platform::Log* log)
@@ -24,7 +67,11 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
                     ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
                     : std::nullopt,
                 settings.services, log),
-      saved_services_(services_, settings.after_save, settings.pending) {
+#if TRAYRUSH_ONLINE
+      online_(online_services(settings, services_, log)),
+#endif
+      saved_services_(online_ ? static_cast<platform::Services&>(*online_) : services_,
+                      settings.after_save, settings.pending) {
   if (settings.data_dir) {
     storage_.emplace(*settings.data_dir, log);
     saved_storage_.emplace(*storage_, settings.after_save, settings.pending);
@@ -40,6 +87,18 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
   game::install(*world_);
+  replay::SeedSource seeds = settings.day_seeds;
+#if TRAYRUSH_ONLINE
+  server_ = static_cast<online::OnlineServices*>(online_.get());
+  if (server_ && !seeds) {
+    seeds = [online = server_](int day) -> std::optional<replay::TicketSeed> {
+      const auto ticket = online->take_ticket(day);
+      const auto seed = ticket ? replay::parse_seed(ticket->seed) : std::nullopt;
+      if (!seed) return std::nullopt;  // a practice day, on the game's own chance
+      return replay::TicketSeed{*seed, ticket->id};
+    };
+  }
+#endif
   recorder_ = std::make_unique<replay::Recorder>(
       *world_,
       [this](const replay::Replay& day) {
@@ -53,9 +112,15 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
           }
           if (settings_.after_save) settings_.after_save();
         }
+#if TRAYRUSH_ONLINE
+        if (server_) server_->post_day(replay::write_replay(day));
+#endif
         if (settings_.day_played) settings_.day_played(day);
       },
-      settings.day_seeds);
+      seeds);
+#if TRAYRUSH_ONLINE
+  if (server_) intake_ = std::make_unique<Intake>(*world_, *server_);
+#endif
 }
 
 void Session::boot() {

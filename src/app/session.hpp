@@ -14,11 +14,19 @@
 #include "replay/recorder.hpp"
 #include "replay/shelf.hpp"
 
+namespace online {
+class OnlineServices;
+}
+
 namespace app {
 
 struct SessionSettings {
   std::optional<std::filesystem::path> data_dir;  // none: the game plays without saving
   bool services = true;
+  // A server's services (with services on); empty: the local ones only.
+  std::string services_url;
+  // Under a script: the sign-in and the first tickets come before the first step.
+  bool wait_for_services = false;
   std::uint64_t seed = 1;
   std::optional<int> day;
   // After every save has reached its file (the browser copies it into its own storage then).
@@ -37,6 +45,9 @@ class Session {
  public:
   Session(const SessionSettings& settings, platform::Audio* audio, platform::Device* device,
           platform::Log* log);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // Runs the boot scene's start-up; with a day given, opens the floor on it at once.
   void boot();
@@ -52,12 +63,17 @@ class Session {
   game::GameData data_;
   std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
+  // A server's services, over the local ones, when an address is given (none in the browser).
+  std::unique_ptr<platform::Services> online_;
+  online::OnlineServices* server_ = nullptr;
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
   std::optional<replay::Shelf> shelf_;
   std::unique_ptr<engine::World> world_;
   // Watches the world, so it goes first.
   std::unique_ptr<replay::Recorder> recorder_;
+  // Hands the online services' answers to the game between two steps.
+  std::unique_ptr<engine::WorldWatcher> intake_;
 };
 
 // Where the saved game lives unless --data-dir says otherwise: below XDG_DATA_HOME or HOME, as

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 
 namespace engine {
 
+class World;
+
 // A screen of the platform shown over the game (rating prompt, achievements, leaderboards). While
 // it is open it takes every tap and the back key; the game runs on underneath. It belongs to the
 // scene it was opened in and closes when that scene ends.
@@ -15,6 +18,8 @@ struct Overlay {
   struct Button {
     double left, top, right, bottom;
     std::string url;  // opened when tapped; empty just closes
+    // Run once the screen has closed (it may open another).
+    std::function<void(World&)> then = nullptr;
   };
   // A picture on the screen, over its board.
   struct Picture {

@@ -427,7 +427,9 @@ bool World::tap_overlay(double x, double y) {
         record_event("device", {{"call", std::string("open_url")}, {"url", b.url}});
         if (platform_.device) platform_.device->open_url(b.url);
       }
+      const auto then = b.then;  // the button goes with its screen
       overlay_.reset();
+      if (then) then(*this);
       return true;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,21 @@ struct LeaderboardEntry {
   std::vector<double> history;  // this player's posts, newest first
 };
 
+// A row of the online board: the sum of a player's best verified days.
+struct BoardRow {
+  long rank = 0;
+  std::string player;
+  std::string name;  // empty when the player gave none
+  double total = 0;
+  long days = 0;
+  bool verified = true;  // the server counts only days it re-ran
+};
+
+struct OnlineBoard {
+  std::vector<BoardRow> top;
+  std::optional<BoardRow> me;  // nothing until this player has a ranked day
+};
+
 // Achievements and leaderboards.
 class Services {
  public:
@@ -27,6 +43,19 @@ class Services {
   // What the in-game screens show.
   virtual std::vector<AchievementProgress> achievements() const = 0;
   virtual std::vector<LeaderboardEntry> leaderboards() const = 0;
+  // Whether a server was asked for: without one the local services are the whole of it, and
+  // nothing is offline.
+  virtual bool server_configured() const { return false; }
+  // The board every player shares, once a server has sent it; nothing while offline.
+  virtual std::optional<OnlineBoard> online_board() const { return std::nullopt; }
+  // The id a server knows this player by; empty without one.
+  virtual std::string player_id() const { return ""; }
+  // The name the server's board shows for this player (1-20 letters, digits, spaces, - _ . ').
+  virtual void set_name(const std::string& /*name*/) {}
+  // The name last chosen or last seen on the board; empty for none.
+  virtual std::string player_name() const { return ""; }
+  // Whether achievements() is the server's state rather than this device's.
+  virtual bool achievements_online() const { return false; }
 };
 
 }  // namespace platform

@@ -54,6 +54,12 @@ class WriteThroughServices final : public Services {
   void post_score(const std::string& board, double value) override;
   std::vector<AchievementProgress> achievements() const override { return inner_.achievements(); }
   std::vector<LeaderboardEntry> leaderboards() const override { return inner_.leaderboards(); }
+  bool server_configured() const override { return inner_.server_configured(); }
+  std::string player_id() const override { return inner_.player_id(); }
+  void set_name(const std::string& name) override { inner_.set_name(name); }
+  std::string player_name() const override { return inner_.player_name(); }
+  std::optional<OnlineBoard> online_board() const override { return inner_.online_board(); }
+  bool achievements_online() const override { return inner_.achievements_online(); }
 
  private:
   Services& inner_;

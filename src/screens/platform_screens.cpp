@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services.hpp"
+#include "screens/name_choice.hpp"
 #include "screens/platform_screens.hpp"
 
 namespace screens {
@@ -120,6 +121,56 @@ std::string number_text(double value) {
   std::snprintf(buffer, sizeof buffer, "%.0f", value);
   return buffer;
 }
+
+constexpr double kOfflineY = 112;
+
+// A server was asked for but has not answered: what shows is this device's own.
+void say_offline(engine::Overlay& o, const std::string& what) {
+  o.labels.push_back({"Offline: " + what + " on this device", 427, kOfflineY, 17, kMuted});
+}
+
+// A player without a name shows as the start of their id; a long name is cut.
+std::string shown_name(const platform::BoardRow& row) {
+  constexpr std::size_t kLongest = 16;
+  if (row.name.empty()) return "player " + row.player.substr(0, 6);
+  return row.name.size() > kLongest ? row.name.substr(0, kLongest - 1) + "." : row.name;
+}
+
+// Rank, name, total and the tick of a day the server re-ran, for the best few; this player's
+// own row in green, and beneath the rest when it is further down.
+void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
+  o.labels.push_back({"Everyone's best totals", 427, 138, 20, kMuted});
+  if (board.top.empty()) {
+    o.labels.push_back({"No scores yet: finish a day!", 427, 250, 24, kInk});
+    return;
+  }
+  constexpr std::size_t kRows = 6;
+  const auto row_labels = [&](const platform::BoardRow& row, double y, bool mine) {
+    const std::uint32_t ink = mine ? kDone : kInk;
+    o.labels.push_back({std::to_string(row.rank) + ".", 235, y, 20, ink});
+    o.labels.push_back({shown_name(row), 385, y, 20, ink});
+    o.labels.push_back({number_text(row.total), 555, y, 20, ink});
+    if (row.verified) o.labels.push_back({"\u221a", 620, y, 20, kDone});
+  };
+  bool me_shown = false;
+  for (std::size_t r = 0; r < std::min(kRows, board.top.size()); ++r) {
+    const auto& row = board.top[r];
+    const bool mine = board.me && board.me->player == row.player;
+    me_shown = me_shown || mine;
+    row_labels(row, 172 + static_cast<double>(r) * 28, mine);
+  }
+  // Off the board until a ranked day is completed: no rank to show.
+  if (board.me && board.me->rank > 0 && !me_shown) row_labels(*board.me, 352, true);
+}
+
+// Beneath the board: the player's name, and a tap on it offers others.
+void name_button(engine::Overlay& o, const platform::Services& services) {
+  constexpr double kY = 372;
+  const std::string chosen = services.player_name();
+  const std::string name = chosen.empty() ? "none yet" : chosen;
+  o.labels.push_back({"Your name: " + name + " (tap to choose)", 427, kY, 17, kMuted});
+  o.buttons.push_back({227, kY - 14, 627, kY + 14, "", show_name_choice});
+}
 }  // namespace
 
 // All ten, two columns of five: picture, name, and how far along (locked until begun).
@@ -129,6 +180,10 @@ void show_achievements(engine::World& world) {
   std::map<std::string, double> progress;
   for (const auto& a : world.platform().services->achievements()) progress[a.id] = a.percent;
   engine::Overlay o = services_screen("achievements", kAchievementsBoard);
+  if (world.platform().services->server_configured() &&
+      !world.platform().services->achievements_online()) {
+    say_offline(o, "achievements");
+  }
   int i = 0;
   for (const auto& a : kAchievementsShown) {
     const double column_x = i < 5 ? 118 : 440;
@@ -149,12 +204,21 @@ void show_achievements(engine::World& world) {
   world.open_overlay(std::move(o));
 }
 
-// The best total, then this player's totals: the latest first beside the best first.
+// The server's board while it answers; else the best total, then this player's totals: the
+// latest first beside the best first.
 void show_leaderboards(engine::World& world) {
   if (!world.services_available()) return;
   world.record_event("services", {{"call", std::string("show_leaderboards")}});
   engine::Overlay o = services_screen("leaderboards", kLeaderboardsBoard);
-  const auto boards = world.platform().services->leaderboards();
+  const platform::Services& services = *world.platform().services;
+  if (const auto online = services.online_board()) {
+    online_board_rows(o, *online);
+    name_button(o, services);
+    world.open_overlay(std::move(o));
+    return;
+  }
+  if (services.server_configured()) say_offline(o, "scores");
+  const auto boards = services.leaderboards();
   const auto board = std::find_if(boards.begin(), boards.end(),
                                   [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });
   if (board == boards.end()) {
