@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene_geometry.hpp"
 #include "platform/services.hpp"
 #include "screens/name_choice.hpp"
 #include "screens/platform_screens.hpp"
@@ -93,7 +94,7 @@ void rating_prompt(engine::World& world, const std::string& message, const std::
   const auto lines = wrapped(message, 30);
   double y = 205 - 17.0 * static_cast<double>(lines.size() - 1);
   for (const auto& line : lines) {
-    o.labels.push_back({line, 427, y, 26, kInk});
+    o.labels.push_back({line, engine::kSceneCentreX, y, 26, kInk});
     y += 34;
   }
   o.labels.push_back({accept, 307, 320, 26, 0xFFFFFF});
@@ -112,7 +113,7 @@ engine::Overlay services_screen(std::string name, std::string sprite) {
   o.name = std::move(name);
   o.sprite = std::move(sprite);
   o.close_on_any_tap = true;
-  o.labels.push_back({"tap to close", 427, kCloseHintY, 18, kInk});
+  o.labels.push_back({"tap to close", engine::kSceneCentreX, kCloseHintY, 18, kInk});
   return o;
 }
 
@@ -126,7 +127,8 @@ constexpr double kOfflineY = 112;
 
 // A server was asked for but has not answered: what shows is this device's own.
 void say_offline(engine::Overlay& o, const std::string& what) {
-  o.labels.push_back({"Offline: " + what + " on this device", 427, kOfflineY, 17, kMuted});
+  o.labels.push_back(
+      {"Offline: " + what + " on this device", engine::kSceneCentreX, kOfflineY, 17, kMuted});
 }
 
 // A player without a name shows as the start of their id; a long name is cut.
@@ -139,9 +141,9 @@ std::string shown_name(const platform::BoardRow& row) {
 // Rank, name, total and the tick of a day the server re-ran, for the best few; this player's
 // own row in green, and beneath the rest when it is further down.
 void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
-  o.labels.push_back({"Everyone's best totals", 427, 138, 20, kMuted});
+  o.labels.push_back({"Everyone's best totals", engine::kSceneCentreX, 138, 20, kMuted});
   if (board.top.empty()) {
-    o.labels.push_back({"No scores yet: finish a day!", 427, 250, 24, kInk});
+    o.labels.push_back({"No scores yet: finish a day!", engine::kSceneCentreX, 250, 24, kInk});
     return;
   }
   constexpr std::size_t kRows = 6;
@@ -168,7 +170,8 @@ void name_button(engine::Overlay& o, const platform::Services& services) {
   constexpr double kY = 372;
   const std::string chosen = services.player_name();
   const std::string name = chosen.empty() ? "none yet" : chosen;
-  o.labels.push_back({"Your name: " + name + " (tap to choose)", 427, kY, 17, kMuted});
+  o.labels.push_back(
+      {"Your name: " + name + " (tap to choose)", engine::kSceneCentreX, kY, 17, kMuted});
   o.buttons.push_back({227, kY - 14, 627, kY + 14, "", show_name_choice});
 }
 }  // namespace
@@ -222,12 +225,12 @@ void show_leaderboards(engine::World& world) {
   const auto board = std::find_if(boards.begin(), boards.end(),
                                   [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });
   if (board == boards.end()) {
-    o.labels.push_back({"No scores yet: finish a day!", 427, 250, 24, kInk});
+    o.labels.push_back({"No scores yet: finish a day!", engine::kSceneCentreX, 250, 24, kInk});
     world.open_overlay(std::move(o));
     return;
   }
-  o.labels.push_back({"Best total score", 427, 138, 20, kMuted});
-  o.labels.push_back({number_text(board->best), 427, 170, 36, kInk});
+  o.labels.push_back({"Best total score", engine::kSceneCentreX, 138, 20, kMuted});
+  o.labels.push_back({number_text(board->best), engine::kSceneCentreX, 170, 36, kInk});
   std::vector<double> latest = board->history;
   if (latest.empty()) latest.push_back(board->best);
   std::vector<double> best = latest;
