@@ -65,7 +65,7 @@ class Session {
   platform::LocalServices services_;
   // A server's services, over the local ones, when an address is given (none in the browser).
   std::unique_ptr<platform::Services> online_;
-  online::OnlineServices* server_ = nullptr;
+  [[maybe_unused]] online::OnlineServices* server_ = nullptr;  // read only where online builds
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
   std::optional<replay::Shelf> shelf_;
