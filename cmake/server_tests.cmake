@@ -14,16 +14,5 @@ gtest_discover_tests(trayrush_server_tests DISCOVERY_TIMEOUT 60
 
 
 # The server is a root of its own: it never sees app/, and nothing below it sees the server.
-foreach(case IN ITEMS "trayrush_server_lib app/focus.hpp" "trayrush_replay server/store.hpp"
-    "trayrush_core server/api.hpp")
-  separate_arguments(case)
-  list(GET case 0 layer)
-  list(GET case 1 header)
-  get_target_property(view ${layer} TRAYRUSH_LAYER_VIEW)
-  set(name "layering.${layer}.refuses.${header}")
-  string(MAKE_C_IDENTIFIER "${name}" work)
-  add_test(NAME "${name}" COMMAND ${CMAKE_COMMAND}
-    -DCOMPILER=${CMAKE_CXX_COMPILER} -DVIEW=${view} -DALLOWED=${CMAKE_SOURCE_DIR}/src
-    -DHEADER=${header} -DWORK_DIR=${CMAKE_BINARY_DIR}/layering/${work}
-    -P ${CMAKE_SOURCE_DIR}/tests/layering/wrong_way.cmake)
-endforeach()
+trayrush_refused_includes("trayrush_server_lib app/focus.hpp" "trayrush_replay server/store.hpp"
+  "trayrush_core server/api.hpp")
