@@ -16,11 +16,9 @@ struct Covers {
 inline constexpr Covers kEveryCover{.restock_panel = true, .day_result = true, .day_opening = true};
 
 inline bool floor_covered(const engine::World& world, Covers covers) {
-  static constexpr engine::KindName kPanel{kRestockPanel}, kCompleted{kDayCompleted},
-      kFailed{kDayFailed}, kBanner{kDayBanner}, kGo{kLetsGo};
-  return (covers.restock_panel && world.exists(kPanel)) ||
-         (covers.day_result && (world.exists(kCompleted) || world.exists(kFailed))) ||
-         (covers.day_opening && (world.exists(kBanner) || world.exists(kGo)));
+  return (covers.restock_panel && world.exists(kRestockPanel)) ||
+         (covers.day_result && (world.exists(kDayCompleted) || world.exists(kDayFailed))) ||
+         (covers.day_opening && (world.exists(kDayBanner) || world.exists(kLetsGo)));
 }
 
 }  // namespace core

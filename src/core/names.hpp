@@ -2,25 +2,27 @@
 
 #include <string_view>
 
+#include "engine/kind_name.hpp"
+
 namespace core {
 
 // Core's kinds that other folders name.
-inline constexpr std::string_view kGlobalsHolder = "vars";
-inline constexpr std::string_view kBootLogo = "logo_inicio";
-inline constexpr std::string_view kMenuBackground = "fondo_menu";
-inline constexpr std::string_view kNewRecipeBackground = "fondo_new_recipe";
-inline constexpr std::string_view kCompletedBackground = "fondo_completed";
-inline constexpr std::string_view kClockFace = "reloj";
-inline constexpr std::string_view kClosingCurtain = "fade_in";
-inline constexpr std::string_view kOpeningCurtain = "fade_out";
-inline constexpr std::string_view kBackKey = "vk_back";
+inline constexpr engine::KindName kGlobalsHolder = "vars";
+inline constexpr engine::KindName kBootLogo = "logo_inicio";
+inline constexpr engine::KindName kMenuBackground = "fondo_menu";
+inline constexpr engine::KindName kNewRecipeBackground = "fondo_new_recipe";
+inline constexpr engine::KindName kCompletedBackground = "fondo_completed";
+inline constexpr engine::KindName kClockFace = "reloj";
+inline constexpr engine::KindName kClosingCurtain = "fade_in";
+inline constexpr engine::KindName kOpeningCurtain = "fade_out";
+inline constexpr engine::KindName kBackKey = "vk_back";
 
 // Kinds of the floor and the shop, named here because the floor cover, below both, asks for
 // them; the folders that register them take the names from here.
-inline constexpr std::string_view kRestockPanel = "cartel_comprar";
-inline constexpr std::string_view kDayCompleted = "level_completed";
-inline constexpr std::string_view kDayFailed = "level_failed";
-inline constexpr std::string_view kDayBanner = "cartel_day";
-inline constexpr std::string_view kLetsGo = "lets_go";
+inline constexpr engine::KindName kRestockPanel = "cartel_comprar";
+inline constexpr engine::KindName kDayCompleted = "level_completed";
+inline constexpr engine::KindName kDayFailed = "level_failed";
+inline constexpr engine::KindName kDayBanner = "cartel_day";
+inline constexpr engine::KindName kLetsGo = "lets_go";
 
 }  // namespace core

@@ -26,6 +26,10 @@ class KindName {
       : KindName(std::string_view(name)) {}
 
   constexpr std::string_view view() const { return name_; }
+  // Reads as its text wherever a name is wanted as text (registration, lists of names).
+  constexpr operator std::string_view() const {
+    return name_;
+  }  // NOLINT(google-explicit-constructor)
   constexpr std::uint32_t hash() const { return hash_; }
 
   // FNV-1a: short names, few kinds; simple enough to run at compile time.

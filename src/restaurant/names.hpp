@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/kind_name.hpp"
+
 #include "restaurant/customers.hpp"
 #include "restaurant/station_table.hpp"
 
@@ -11,20 +13,20 @@ namespace restaurant {
 // The floor's kinds that other folders name. The day's banners, the day results and the score
 // label go by names declared lower down (core/names.hpp, audio/names.hpp), where the floor cover
 // and the sound board ask for them.
-inline constexpr std::string_view kDayStarter = "init_level";
-inline constexpr std::string_view kFloorBackground = "fondo_juego";
-inline constexpr std::string_view kWaitress = "camarera";
-inline constexpr std::string_view kDrinkMachine = "maquina_bebidas";
-inline constexpr std::string_view kTrash = "basura";
-inline constexpr std::string_view kDayLabel = "label_day";
-inline constexpr std::string_view kGoalLabel = "label_goal";
-inline constexpr std::string_view kClockHand = "aguja_reloj";
-inline constexpr std::string_view kPauseButton = "btn_pausa";
-inline constexpr std::string_view kCola = kColaRow.kind;
+inline constexpr engine::KindName kDayStarter = "init_level";
+inline constexpr engine::KindName kFloorBackground = "fondo_juego";
+inline constexpr engine::KindName kWaitress = "camarera";
+inline constexpr engine::KindName kDrinkMachine = "maquina_bebidas";
+inline constexpr engine::KindName kTrash = "basura";
+inline constexpr engine::KindName kDayLabel = "label_day";
+inline constexpr engine::KindName kGoalLabel = "label_goal";
+inline constexpr engine::KindName kClockHand = "aguja_reloj";
+inline constexpr engine::KindName kPauseButton = "btn_pausa";
+inline constexpr engine::KindName kCola = kColaRow.kind;
 
 // The shop's telephone, named here because the floor's dressings point at it and the shop sits
 // above the floor; the shop registers it under this name.
-inline constexpr std::string_view kTelephone = "telefono";
+inline constexpr engine::KindName kTelephone = "telefono";
 
 // The families, one member per table (0..4), per ordered dish (1..3) or per dish (0..12).
 inline std::string_view customer_kind(int table) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/kind_name.hpp"
+
 #include "core/names.hpp"
 #include "engine/scene_geometry.hpp"
 #include "restaurant/names.hpp"
@@ -11,12 +13,12 @@ namespace shop {
 
 // The telephone and the panel go by names the floor below declares, as its cover and its
 // dressings ask for them.
-inline constexpr std::string_view kTelephone = restaurant::kTelephone;
-inline constexpr std::string_view kPanel = core::kRestockPanel;
-inline constexpr std::string_view kCloseButton = "cerrar_cartel_comprar";
-inline constexpr std::string_view kOkButton = "ok_cartel_comprar";
-inline constexpr std::string_view kBalanceLabel = "label_score_compras";
-inline constexpr std::string_view kIndicator = "cantidad_comida";
+inline constexpr engine::KindName kTelephone = restaurant::kTelephone;
+inline constexpr engine::KindName kPanel = core::kRestockPanel;
+inline constexpr engine::KindName kCloseButton = "cerrar_cartel_comprar";
+inline constexpr engine::KindName kOkButton = "ok_cartel_comprar";
+inline constexpr engine::KindName kBalanceLabel = "label_score_compras";
+inline constexpr engine::KindName kIndicator = "cantidad_comida";
 
 inline constexpr double kPanelX = engine::kSceneCentreX;
 inline constexpr double kPanelY = engine::kSceneCentreY;
