@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ambience.hpp"
 #include "app/focus.hpp"
 #include "app/front_ends.hpp"
 #include "app/late_device.hpp"
@@ -81,6 +82,7 @@ class GameWindow {
           world.step();
           if (world.quit_requested()) return;
           absence_.after_step(world);
+          ambience_.after_step(world, audio_);
         }
       } else {
         room_.advance_watching(due);
@@ -225,6 +227,7 @@ class GameWindow {
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
   Absence absence_;
+  Ambience ambience_;
 };
 
 // Pictures and sounds are made and let go by the megabyte as the scenes change. Blocks this large

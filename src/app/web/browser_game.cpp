@@ -76,7 +76,10 @@ bool BrowserGame::frame() {
     const int due = clock_.advance(now - last_);
     last_ = now;
     if (room_.game_runs()) {
-      for (int i = 0; i < due && !world.quit_requested(); ++i) world.step();
+      for (int i = 0; i < due && !world.quit_requested(); ++i) {
+        world.step();
+        ambience_.after_step(world, sound_);
+      }
     } else {
       room_.advance_watching(due);
     }

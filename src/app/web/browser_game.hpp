@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ambience.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/scene_pictures.hpp"
 #include "app/script_console.hpp"
@@ -60,6 +61,7 @@ class BrowserGame {
   SDL_Renderer* renderer_;
   platform::headless::StreamLog log_;
   platform::DeferredAudio sound_;
+  Ambience ambience_;
   platform::headless::SilentAudio silence_;
   platform::sdl::SdlDevice device_;
   platform::headless::QuietDevice quiet_device_;
