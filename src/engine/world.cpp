@@ -490,6 +490,7 @@ DrawList World::draw() {
   drawing_ = nullptr;
   particles_.draw(out.particles);
   out.top = std::move(dressing.top);
+  out.words = std::move(dressing.words);
   draw_overlay(out);
   return out;
 }
