@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/presentation.hpp"
+
 namespace app {
 
 struct Options {
@@ -17,6 +19,9 @@ struct Options {
   std::optional<int> day;
   std::optional<std::filesystem::path> verify;  // re-run this replay and say whether it holds
   std::optional<std::filesystem::path> replay;  // watch this replay
+  // Subtitles with the sound on and reduced motion: as given, until the saved choices and the
+  // system's come to it (none given: off).
+  platform::Presentation presentation;
 };
 
 // Parses the command line. Returns the exit status to end with at once (help, version, a bad
