@@ -102,6 +102,17 @@ TEST_F(SdlAudioTest, ALoopedMusicPlaysFromItsFileAndStops) {
   EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
+// The coins of one payment land steps apart: the mixer lets the first cling through and thins
+// the ones right after it, whatever the game thinks is playing.
+TEST_F(SdlAudioTest, AClingRightAfterAnotherIsThinnedOut) {
+  write_wav(dir / "cling_money.wav");
+  audio->play("cling_money", false);
+  audio->play("cling_money", false);
+  audio->play("hello", false);
+  audio->play("hello", false);  // voices are never thinned
+  EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
 TEST_F(SdlAudioTest, AMissingSoundIsSaidOnceAndSkipped) {
   audio->play("nothing", false);
   audio->play("nothing", true);
