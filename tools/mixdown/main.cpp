@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     }
     double level() const { return count ? db(power / static_cast<double>(count)) : -200; }
     double top() const { return count ? db(loudest / static_cast<double>(count)) : -200; }
-  } music, cling, voices;
+  } cling, voices;
   double music_squares = 0, music_frames = 0;
   for (const auto& h : heard) {
     if (is_day_music(h.stem)) {
