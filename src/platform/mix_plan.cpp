@@ -18,7 +18,7 @@ struct CueRule {
   double step_db;    // each heard cue of a run below the one before
   double floor_db;   // a run goes no lower
 };
-constexpr CueRule kCueRules[] = {{"cling_money", -5, 0.9, 3.0, -2, -6},
+constexpr CueRule kCueRules[] = {{"cling_money", -2, 0.9, 3.0, -2, -6},
                                  {"ambiente", -12, 0, 0, 0, 0}};
 
 const CueRule* cue_rule(const std::string& stem) {
