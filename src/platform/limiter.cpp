@@ -51,7 +51,8 @@ void Limiter::process(float* samples, std::size_t frames) {
 }
 
 void Limiter::process(std::int16_t* samples, std::size_t frames) {
-  std::vector<float> f(frames * static_cast<std::size_t>(channels_));
+  std::vector<float>& f = scratch_;
+  f.resize(frames * static_cast<std::size_t>(channels_));
   for (std::size_t i = 0; i < f.size(); ++i) f[i] = static_cast<float>(samples[i] / 32768.0);
   process(f.data(), frames);
   for (std::size_t i = 0; i < f.size(); ++i)

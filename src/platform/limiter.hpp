@@ -38,6 +38,8 @@ class Limiter {
   std::vector<float> delay_;  // the last look-ahead's frames
   std::size_t at_ = 0;
   double last_gain_ = 1;
+  std::vector<float>
+      scratch_;  // 16-bit samples as floats, kept so the device's thread allocates once
 };
 
 }  // namespace platform
