@@ -10,6 +10,7 @@
 #include "app/voice_words.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/names.hpp"
+#include "support/autoplay.hpp"
 #include "support/game_world.hpp"
 
 namespace {
@@ -102,6 +103,37 @@ TEST(Subtitles, EveryVoiceOfAPlayedDayHasItsWords) {
   }
   for (const char* words : {"Hey!", "Hello!", "Goodbye!", "Bye bye!"})
     EXPECT_TRUE(said.count(words)) << words;
+}
+
+// The bot's day 12, sound off: every thank-you it earns shows its words by the table just paid,
+// and no line outlives its cue.
+TEST(Subtitles, AThankYouShowsByTheTableJustPaid) {
+  GameWorld game(12);
+  game.start_day(12);
+  game.g().musica = 0;
+  platform::Presentation presentation;
+  app::Subtitles subtitles(presentation);
+  int thanks = 0, misplaced = 0;
+  std::set<std::uint64_t> counted;  // each thank-you once, by when it ends
+  testing_support::Autoplay bot(game.world());
+  bot.after_each_step([&] {
+    subtitles.after_step(game.world());
+    const auto& lines = subtitles.lines();
+    for (const auto& line : lines) {
+      if (line.words != "Thank you!" || !counted.insert(line.until).second) continue;
+      ++thanks;
+      bool by_money = false;
+      for (int t = 0; t < 5; ++t) {
+        const auto* money = game.world().first(restaurant::money_kind(t));
+        if (money && std::hypot(line.x - money->x, line.y - money->y) < 120) by_money = true;
+      }
+      misplaced += !by_money;
+    }
+    for (const auto& line : lines) ASSERT_GT(line.until, game.world().steps());
+  });
+  bot.play_to_the_end(7600);
+  EXPECT_GT(thanks, 10);
+  EXPECT_EQ(misplaced, 0);
 }
 
 }  // namespace
