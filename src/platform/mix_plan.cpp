@@ -9,7 +9,7 @@ namespace {
 // A cue's own place in the mix. The coin's cling comes with every coin that lands when none is
 // sounding: dozens a day, in runs. It sits under the voices; within a run only one in so many
 // seconds is heard, each a little softer than the one before, and a pause lets the next run
-// start at its own level again. The front end's room tone stays under where the music was.
+// start at its own level again.
 struct CueRule {
   const char* stem;
   double trim_db;    // always, below its group's level
@@ -18,8 +18,7 @@ struct CueRule {
   double step_db;    // each heard cue of a run below the one before
   double floor_db;   // a run goes no lower
 };
-constexpr CueRule kCueRules[] = {{"cling_money", -2, 0.9, 3.0, -2, -6},
-                                 {"ambiente", -12, 0, 0, 0, 0}};
+constexpr CueRule kCueRules[] = {{"cling_money", -2, 0.9, 3.0, -2, -6}};
 
 const CueRule* cue_rule(const std::string& stem) {
   for (const auto& rule : kCueRules) {

@@ -57,12 +57,12 @@ MixChoice mix_as_it_is() {
   using platform::MixGroup;
   using platform::sdl::group_level;
   return {true, group_level(MixGroup::Music), group_level(MixGroup::Voice),
-          group_level(MixGroup::Effect)};
+          group_level(MixGroup::Effect), group_level(MixGroup::Ambience)};
 }
 
 // The group levels the game shipped with before the front end had a mix of its own.
 MixChoice mix_before() {
-  return {false, {-27, 0.15}, {-15, 0.50}, {-18, 0.32}};
+  return {false, {-27, 0.15}, {-15, 0.50}, {-18, 0.32}, {-27, 0.15}};
 }
 
 DeviceModel::DeviceModel(std::filesystem::path sound_dir, platform::MixGroups groups,
@@ -78,9 +78,10 @@ const Sound* DeviceModel::sound(const std::string& stem) {
   auto loaded = read_wav(dir_ / (stem + ".wav"));
   if (!loaded) return sounds_.emplace(stem, nullptr).first->second.get();
   const auto group = plan_.group_of(stem);
-  const auto aim = group == platform::MixGroup::Music   ? choice_.music
-                   : group == platform::MixGroup::Voice ? choice_.voice
-                                                        : choice_.effect;
+  const auto aim = group == platform::MixGroup::Music      ? choice_.music
+                   : group == platform::MixGroup::Voice    ? choice_.voice
+                   : group == platform::MixGroup::Ambience ? choice_.ambience
+                                                           : choice_.effect;
   const double gain = platform::sdl::wav_level_gain(dir_ / (stem + ".wav"), aim).value_or(1);
   chunk_volume_[stem] = static_cast<int>(std::lround(gain * kMaxVolume));
   return sounds_.emplace(stem, std::make_unique<Sound>(std::move(*loaded))).first->second.get();

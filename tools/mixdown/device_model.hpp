@@ -24,7 +24,7 @@ std::optional<Sound> read_wav(const std::filesystem::path& file);
 // Which mix: the one the game had before (group levels only) or the front end's mix as it is.
 struct MixChoice {
   bool rules = true;  // thinning, ducking, the limiter, the room tone
-  platform::sdl::GroupLevel music, voice, effect;
+  platform::sdl::GroupLevel music, voice, effect, ambience;
 };
 MixChoice mix_as_it_is();
 MixChoice mix_before();

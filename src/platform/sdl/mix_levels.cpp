@@ -16,6 +16,8 @@ GroupLevel group_level(MixGroup group) {
       return {-11, 0.52};
     case MixGroup::Effect:
       return {-17, 0.30};
+    case MixGroup::Ambience:
+      return {-26, 0.12};
   }
   return {-17, 0.30};
 }
