@@ -205,6 +205,18 @@ void Painter::label(const engine::LabelDraw& d, const platform::sdl::Letterbox& 
     SDL_RenderFillRectF(renderer_, &rim);
     SDL_SetRenderDrawColor(renderer_, 0xFF, 0xF8, 0xEC, 0xF0);
     SDL_RenderFillRectF(renderer_, &card);
+    // A little tail on the right, towards the face of who speaks.
+    const SDL_Color rim_colour{0x6B, 0x3A, 0x4E, 0xE0}, card_colour{0xFF, 0xF8, 0xEC, 0xF0};
+    const float right = card.x + card.w, tail = pad * 1.4f;
+    const SDL_Vertex outline[3] = {
+        {{right, card.y + card.h * 0.25f}, rim_colour, {0, 0}},
+        {{right, card.y + card.h * 0.8f}, rim_colour, {0, 0}},
+        {{right + tail + 1.5f, card.y + card.h * 0.62f}, rim_colour, {0, 0}}};
+    const SDL_Vertex inside[3] = {{{right - 1, card.y + card.h * 0.32f}, card_colour, {0, 0}},
+                                  {{right - 1, card.y + card.h * 0.73f}, card_colour, {0, 0}},
+                                  {{right + tail, card.y + card.h * 0.62f}, card_colour, {0, 0}}};
+    SDL_RenderGeometry(renderer_, nullptr, outline, 3, nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, inside, 3, nullptr, 0);
   }
   SDL_RenderCopyF(renderer_, shown->texture, nullptr, &to);
 }
