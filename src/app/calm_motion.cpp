@@ -2,10 +2,25 @@
 
 #include <algorithm>
 
+#include "screens/completed.hpp"
 #include "screens/menu_title.hpp"
 #include "screens/names.hpp"
 
 namespace app {
+
+namespace {
+// A picture that breathes by the rules is drawn at its rest size.
+template <class Breather>
+void hold_still(engine::DrawList& list, const Breather* picture) {
+  if (!picture || !picture->breathing()) return;
+  for (auto& d : list.sprites) {
+    if (d.sprite == picture->sprite && d.x == picture->x && d.y == picture->y) {
+      d.xscale = 1;
+      d.yscale = 1;
+    }
+  }
+}
+}  // namespace
 
 void calm_motion(engine::DrawList& list, const engine::World& world) {
   std::erase_if(list.particles, [](const engine::ParticleDraw& p) { return p.age > kCalmLife; });
@@ -14,14 +29,8 @@ void calm_motion(engine::DrawList& list, const engine::World& world) {
     p.y = p.from_y + (p.y - p.from_y) * kCalmTravel;
     p.alpha *= 1 - p.age / kCalmLife;
   }
-  const auto* title = world.first_as<screens::Title>(screens::kTitle);
-  if (!title || !title->breathing()) return;
-  for (auto& d : list.sprites) {
-    if (d.sprite == title->sprite && d.x == title->x && d.y == title->y) {
-      d.xscale = 1;
-      d.yscale = 1;
-    }
-  }
+  hold_still(list, world.first_as<screens::Title>(screens::kTitle));
+  hold_still(list, world.first_as<screens::CompletedBanner>(screens::kCompletedBanner));
 }
 
 }  // namespace app

@@ -6,7 +6,8 @@
 namespace app {
 
 // Reduced motion, on the way to the screen: the sparkles and bursts stay near where they began
-// and are gone in a moment, and the menu's title holds still once it has popped in. Everything
+// and are gone in a moment, and the menu's title and the game-completed banner hold still once
+// they have popped in. Everything
 // the rules move (walks, curtains, banners, the pop-ins) is drawn as it is; the world and its
 // dump never know.
 void calm_motion(engine::DrawList& list, const engine::World& world);

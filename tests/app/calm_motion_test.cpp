@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "screens/completed.hpp"
 #include "screens/menu_title.hpp"
 #include "screens/names.hpp"
 #include "support/game_world.hpp"
@@ -70,6 +71,27 @@ TEST(CalmMotion, TheTitleHoldsStillOnceItBreathesAndPopsInAsItShould) {
     }
   }
   EXPECT_TRUE(popped);
+  EXPECT_TRUE(breathed);
+}
+
+TEST(CalmMotion, TheGameCompletedBannerHoldsStillOnceItBreathes) {
+  GameWorld game;
+  game.boot();
+  game.world().start("room_completed");
+  bool breathed = false;
+  for (int s = 0; s < 900; ++s) {
+    game.step();
+    const auto* banner = game.world().first_as<screens::CompletedBanner>(screens::kCompletedBanner);
+    if (!banner || !banner->breathing()) continue;
+    engine::DrawList calm = game.world().draw();
+    app::calm_motion(calm, game.world());
+    for (const auto& d : calm.sprites) {
+      if (d.sprite != banner->sprite) continue;
+      breathed = breathed || banner->yscale != 1;
+      EXPECT_EQ(d.xscale, 1);
+      EXPECT_EQ(d.yscale, 1);
+    }
+  }
   EXPECT_TRUE(breathed);
 }
 
