@@ -119,14 +119,17 @@ void World::arm(KindId kind, int timer, int steps) {
 
 void World::deactivate_all() {
   for (auto& o : objects_) o->set_active(false);
+  still_.reset();
 }
 
 void World::activate(KindId kind) {
   each(kind, [](Object& o) { o.set_active(true); });
+  still_.reset();
 }
 
 void World::activate_all() {
   for (auto& o : objects_) o->set_active(true);
+  still_.reset();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -165,6 +168,7 @@ void World::enter_scene(int index) {
   // So does a platform screen: one opened under a closing curtain would stay over the next
   // scene, taking its taps while it runs.
   overlay_.reset();
+  still_.reset();
   scene_ = index;
   const auto& scene = (*scenes_)[static_cast<size_t>(index)];
   record_event("scene", {{"to", scene.name}});
@@ -462,6 +466,31 @@ void World::draw_text(FontId font, double x, double y, std::string_view text, st
 }
 
 DrawList World::draw() {
+  const bool still = std::any_of(dressers_.begin(), dressers_.end(),
+                                 [this](const auto& d) { return d->shows_still(*this); });
+  if (!still) {
+    still_.reset();
+    return draw_active();
+  }
+  if (!still_) still_ = draw_still();
+  DrawList out = draw_active();
+  out.sprites.insert(out.sprites.begin(), still_->begin(), still_->end());
+  return out;
+}
+
+// The still objects drawn as if they were the active ones, and the active ones left out; their
+// texts and decorations go with their sprites, all beneath what is active now.
+std::vector<SpriteDraw> World::draw_still() {
+  for (auto& o : objects_) o->active_ = !o->active_;
+  DrawList frame = draw_active();
+  for (auto& o : objects_) o->active_ = !o->active_;
+  std::vector<SpriteDraw> out = std::move(frame.sprites);
+  out.insert(out.end(), frame.texts.begin(), frame.texts.end());
+  out.insert(out.end(), frame.top.begin(), frame.top.end());
+  return out;
+}
+
+DrawList World::draw_active() {
   DrawList out;
   Dressing dressing;
   for (const auto& d : dressers_) d->dress(*this, dressing);

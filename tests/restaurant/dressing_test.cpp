@@ -55,16 +55,29 @@ TEST(FloorDressing, TheClockShowsTheShareOfTheDayGone) {
   EXPECT_EQ(half[0].frame, 11);
 }
 
-TEST(FloorDressing, NothingOfTheFloorIsDrawnWhilePaused) {
+// The paused floor's decorations freeze with it, beneath the panel, even where what they show
+// changes meanwhile.
+TEST(FloorDressing, ThePausedFloorKeepsItsDecorationsBeneathThePanel) {
   GameWorld game;
   open_day(game, 1);
   game.g().score = 300;
   game.tap(restaurant::kPauseButtonX, restaurant::kPauseButtonY);
   game.step();
   ASSERT_TRUE(game.exists("cartel_pausa"));
+  const auto meter = drawn_of(game.world(), "meta_relleno");
+  ASSERT_EQ(meter.size(), 1u);
+  game.g().score = 600;
+  game.step(50);
+  EXPECT_EQ(drawn_of(game.world(), "meta_relleno"), meter);
   const engine::DrawList frame = game.world().draw();
-  EXPECT_EQ(frame.sprites.size(), 1u);
+  EXPECT_EQ(frame.sprites.back().sprite, game.find("cartel_pausa")->sprite);
   EXPECT_TRUE(frame.top.empty());
+
+  game.tap(427, 240);
+  game.step();
+  ASSERT_FALSE(game.exists("cartel_pausa"));
+  ASSERT_EQ(drawn_of(game.world(), "meta_relleno").size(), 1u);
+  EXPECT_GT(drawn_of(game.world(), "meta_relleno")[0].xscale, meter[0].xscale);
 }
 
 TEST(FloorDressing, TheTelephoneRingsWhileAStationStandsEmpty) {

@@ -305,10 +305,8 @@ def level_failed(d, frame, ctx):
 
 
 def cartel_pausa(d, frame, ctx):
-    """The whole scene: the empty restaurant after hours, dimmed, with the card in its middle."""
-    import floor
-    floor.empty_room(d, floor.THEMES[3])
-    d.rect(0, 0, 854, 480, fill=d.rad([(0, "#26304f", 0.35), (1, "#141a30", 0.72)], 0.5, 0.5, 0.75))
+    """The whole scene: a dusk veil over the frozen floor (drawn beneath it), the card in its middle."""
+    d.rect(0, 0, 854, 480, fill=d.rad([(0, "#26304f", 0.5), (1, "#141a30", 0.72)], 0.5, 0.5, 0.75))
     cx, cy = 427, 240
     shadow(d, cx, cy + 122, 190, 12, 0.35)
     panel(d, cx - 200, cy - 118, 400, 240, 32, PAPER, SKY, 4, 14)
