@@ -377,13 +377,14 @@ std::string colour_text(std::uint32_t color) {
 }
 }  // namespace
 
-void World::ring_burst(double x, double y, BurstSize size, std::uint32_t color) {
+void World::ring_burst(double x, double y, BurstSize size, std::uint32_t color,
+                       const Object* owner) {
   record_event("effect", {{"effect", std::string("ring")},
                           {"size", size_name(size)},
                           {"x", x},
                           {"y", y},
                           {"color", colour_text(color)}});
-  particles_.ring(x, y, size, color);
+  particles_.ring(x, y, size, color, owner ? owner->id() : 0);
 }
 
 void World::firework_burst(double x, double y, BurstSize size, std::uint32_t color) {
@@ -517,7 +518,10 @@ DrawList World::draw_active() {
     if (o->alive_ && o->active_ && o->visible) o->on_draw_end(*this);
   }
   drawing_ = nullptr;
-  particles_.draw(out.particles);
+  particles_.draw(out.particles, [this](Particles::Owner id) {
+    const Object* o = get(id);
+    return !o || !o->alive();
+  });
   out.top = std::move(dressing.top);
   draw_overlay(out);
   return out;

@@ -186,7 +186,9 @@ class World {
   int sound_length(const std::string& stem) const { return sounds_.length(stem); }
 
   // --- effects, drawn above every object
-  void ring_burst(double x, double y, BurstSize size, std::uint32_t color);
+  // A burst thrown by an object for its own sake (a purchase's ring) may end with it: `owner`.
+  void ring_burst(double x, double y, BurstSize size, std::uint32_t color,
+                  const Object* owner = nullptr);
   void firework_burst(double x, double y, BurstSize size, std::uint32_t color);
   const Particles& particles() const { return particles_; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "restaurant/floor_day.hpp"
 #include "restaurant/layout.hpp"
 #include "shop/names.hpp"
 #include "support/game_world.hpp"
@@ -485,3 +486,26 @@ TEST(RestockTest, TelephoneIsOnlySceneryOnTheNewRecipeScreen) {
 }
 
 }  // namespace
+
+// What a purchase shows belongs to the panel: once it closes its "-15" and its ring are no longer
+// drawn over the floor, though the text lives out its 30 steps as before.
+TEST(RestockTest, APurchasesTextAndRingEndWithThePanel) {
+  for (const char* closer : {"ok_cartel_comprar", "cerrar_cartel_comprar"}) {
+    SCOPED_TRACE(closer);
+    Floor floor(1, {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    floor.open_panel();
+    floor.tap_item(1);
+    floor.game.step();  // the panel's sparkle
+    const engine::Object* text = floor.game.find("puntos_subiendo");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(testing_support::text_at(floor.game.world(), text->x, text->y), "-15");
+    EXPECT_FALSE(floor.game.world().draw().particles.empty());
+
+    floor.tap(closer);
+    floor.game.step();
+    ASSERT_TRUE(floor.panel_parts_gone());
+    ASSERT_TRUE(floor.game.exists("puntos_subiendo"));
+    EXPECT_EQ(testing_support::text_at(floor.game.world(), text->x, text->y), "");
+    EXPECT_TRUE(floor.game.world().draw().particles.empty());
+  }
+}
