@@ -1,6 +1,7 @@
 // The floor's decorations: drawn from the state, never objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,3 +152,32 @@ TEST(FloorDressing, TheGuideHandShowsOnlyOnDayOneBeforeAnyWin) {
 }
 
 }  // namespace
+
+// The badge says sold out by its sign as well as its red, and stands in front of the waitress
+// when she is at the empty station; it blinks with the plate.
+TEST(FloorDressing, AnEmptyStationWearsItsSoldOutBadgeInFrontOfTheWaitress) {
+  GameWorld game;
+  open_day(game, 1);
+  EXPECT_TRUE(drawn_of(game.world(), "agotado").empty());
+  engine::Object* plate = game.world().create("comida2_parpa", 285, 405);
+  engine::Object* waitress = game.find("camarera");
+  waitress->x = plate->x;
+  waitress->y = plate->y - 20;
+  for (const int frame : {0, 1}) {
+    plate->frame = frame;
+    const auto badge = drawn_of(game.world(), "agotado");
+    ASSERT_EQ(badge.size(), 1u);
+    EXPECT_EQ(badge[0].frame, frame);
+    EXPECT_NEAR(badge[0].x, plate->x, 30);
+    EXPECT_NEAR(badge[0].y, plate->y, 30);
+  }
+  const engine::DrawList frame = game.world().draw();
+  const auto at = [&](engine::SpriteId id) {
+    return std::find_if(frame.sprites.begin(), frame.sprites.end(),
+                        [&](const engine::SpriteDraw& d) { return d.sprite == id; });
+  };
+  EXPECT_GT(at(game.world().sprites().find("agotado")), at(waitress->sprite));
+  game.world().destroy(plate);
+  game.step();
+  EXPECT_TRUE(drawn_of(game.world(), "agotado").empty());
+}
