@@ -8,7 +8,6 @@
 #include "core/globals.hpp"
 #include "core/names.hpp"
 #include "engine/world.hpp"
-#include "restaurant/gate.hpp"
 #include "restaurant/goal_flash.hpp"
 #include "restaurant/layout.hpp"
 
@@ -61,9 +60,9 @@ void ScoreLabel::on_step(engine::World& world) {
   check_goal(world);
 }
 
+// Also while the restock panel is open: its balance says what the basket leaves, the plate
+// still the day's points.
 void ScoreLabel::on_draw_end(engine::World& world) {
-  // The restock panel shows its own balance in its place.
-  if (restock_panel_open(world)) return;
   draw_floor_text(world, x + kScoreTextDx, y + kScoreTextDy,
                   whole_number(core::globals(world).score));
 }

@@ -1,4 +1,5 @@
-// The telephone rings for attention while a station stands empty; the tray under the dishes.
+// The telephone rings for attention while a station stands empty; an empty station wears a
+// sold-out badge; the tray under the dishes.
 #include <array>
 #include <cmath>
 #include <memory>
@@ -13,9 +14,12 @@ namespace restaurant {
 
 namespace {
 constexpr int kStations = 12;
-constexpr int kRingDepth = 19;        // just over the telephone
-constexpr int kTrayPlateDepth = 36;   // over the waitress, under the tray's dishes
-constexpr double kWobblePeriod = 24;  // steps
+constexpr int kRingDepth = 19;       // just over the telephone
+constexpr int kTrayPlateDepth = 36;  // over the waitress, under the tray's dishes
+// Over the waitress and her tray, who may stand right in front of it, under the HUD and coins.
+constexpr int kSoldOutDepth = 6;
+constexpr double kBadgeDx = 22, kBadgeDy = -14;  // the empty plate's top right
+constexpr double kWobblePeriod = 24;             // steps
 constexpr double kWobbleDegrees = 14;
 constexpr std::array<engine::KindName, 3> kTraySlots{"servido0", "servido1", "servido2"};
 
@@ -29,15 +33,22 @@ bool a_station_is_empty(const engine::World& world) {
 class StationDressing final : public engine::Dresser {
  public:
   explicit StationDressing(const engine::SpriteCatalogue& sprites)
-      : ring_(sprites.find("telefono_aviso")), tray_(sprites.find("bandeja_servido")) {}
+      : ring_(sprites.find("telefono_aviso")),
+        tray_(sprites.find("bandeja_servido")),
+        sold_out_(sprites.find("agotado")) {}
 
   void dress(const engine::World& world, engine::Dressing& out) const override {
     ring(world, out);
+    sold_out(world, out);
     tray(world, out);
   }
 
   std::vector<Dressed> pictures() const override {
-    return {{std::string(kTelephone), ring_}, {tray_slot_kind(0), tray_}};
+    std::vector<Dressed> out{{std::string(kTelephone), ring_}, {tray_slot_kind(0), tray_}};
+    for (int dish = 1; dish <= kStations; ++dish) {
+      out.push_back({std::string(placeholder_kind(dish)), sold_out_});
+    }
+    return out;
   }
 
  private:
@@ -50,6 +61,18 @@ class StationDressing final : public engine::Dresser {
     out.add(kRingDepth, picture(ring_, phone->x, phone->y, frame, 1, 1, swing));
   }
 
+  // The badge blinks with the plate under it.
+  void sold_out(const engine::World& world, engine::Dressing& out) const {
+    for (int dish = 1; dish <= kStations; ++dish) {
+      world.each(placeholder_kind(dish), [&](const engine::Object& plate) {
+        if (!plate.active() || !plate.visible) return;
+        const int frame = static_cast<int>(plate.frame) % 2;
+        out.add(kSoldOutDepth,
+                picture(sold_out_, plate.x + kBadgeDx, plate.y + kBadgeDy, frame, plate.alpha));
+      });
+    }
+  }
+
   void tray(const engine::World& world, engine::Dressing& out) const {
     const engine::Object* left = world.first("servido0");
     const engine::Object* right = world.first("servido2");
@@ -60,7 +83,7 @@ class StationDressing final : public engine::Dresser {
     out.add(kTrayPlateDepth, picture(tray_, (left->x + right->x) / 2, left->y + 4));
   }
 
-  engine::SpriteId ring_, tray_;
+  engine::SpriteId ring_, tray_, sold_out_;
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The floor's decorations: drawn from the state, never objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,16 +56,29 @@ TEST(FloorDressing, TheClockShowsTheShareOfTheDayGone) {
   EXPECT_EQ(half[0].frame, 11);
 }
 
-TEST(FloorDressing, NothingOfTheFloorIsDrawnWhilePaused) {
+// The paused floor's decorations freeze with it, beneath the panel, even where what they show
+// changes meanwhile.
+TEST(FloorDressing, ThePausedFloorKeepsItsDecorationsBeneathThePanel) {
   GameWorld game;
   open_day(game, 1);
   game.g().score = 300;
   game.tap(restaurant::kPauseButtonX, restaurant::kPauseButtonY);
   game.step();
   ASSERT_TRUE(game.exists("cartel_pausa"));
+  const auto meter = drawn_of(game.world(), "meta_relleno");
+  ASSERT_EQ(meter.size(), 1u);
+  game.g().score = 600;
+  game.step(50);
+  EXPECT_EQ(drawn_of(game.world(), "meta_relleno"), meter);
   const engine::DrawList frame = game.world().draw();
-  EXPECT_EQ(frame.sprites.size(), 1u);
+  EXPECT_EQ(frame.sprites.back().sprite, game.find("cartel_pausa")->sprite);
   EXPECT_TRUE(frame.top.empty());
+
+  game.tap(427, 240);
+  game.step();
+  ASSERT_FALSE(game.exists("cartel_pausa"));
+  ASSERT_EQ(drawn_of(game.world(), "meta_relleno").size(), 1u);
+  EXPECT_GT(drawn_of(game.world(), "meta_relleno")[0].xscale, meter[0].xscale);
 }
 
 TEST(FloorDressing, TheTelephoneRingsWhileAStationStandsEmpty) {
@@ -138,3 +152,32 @@ TEST(FloorDressing, TheGuideHandShowsOnlyOnDayOneBeforeAnyWin) {
 }
 
 }  // namespace
+
+// The badge says sold out by its sign as well as its red, and stands in front of the waitress
+// when she is at the empty station; it blinks with the plate.
+TEST(FloorDressing, AnEmptyStationWearsItsSoldOutBadgeInFrontOfTheWaitress) {
+  GameWorld game;
+  open_day(game, 1);
+  EXPECT_TRUE(drawn_of(game.world(), "agotado").empty());
+  engine::Object* plate = game.world().create("comida2_parpa", 285, 405);
+  engine::Object* waitress = game.find("camarera");
+  waitress->x = plate->x;
+  waitress->y = plate->y - 20;
+  for (const int frame : {0, 1}) {
+    plate->frame = frame;
+    const auto badge = drawn_of(game.world(), "agotado");
+    ASSERT_EQ(badge.size(), 1u);
+    EXPECT_EQ(badge[0].frame, frame);
+    EXPECT_NEAR(badge[0].x, plate->x, 30);
+    EXPECT_NEAR(badge[0].y, plate->y, 30);
+  }
+  const engine::DrawList frame = game.world().draw();
+  const auto at = [&](engine::SpriteId id) {
+    return std::find_if(frame.sprites.begin(), frame.sprites.end(),
+                        [&](const engine::SpriteDraw& d) { return d.sprite == id; });
+  };
+  EXPECT_GT(at(game.world().sprites().find("agotado")), at(waitress->sprite));
+  game.world().destroy(plate);
+  game.step();
+  EXPECT_TRUE(drawn_of(game.world(), "agotado").empty());
+}

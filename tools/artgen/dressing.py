@@ -117,3 +117,35 @@ def comprar_lleno(d, frame, ctx):
 
 
 SPRITES["comprar_lleno"] = comprar_lleno
+
+
+def comprar_sin_saldo(d, frame, ctx):
+    """Over a restock item's '+' while the balance cannot pay it: the same '+', dimmed."""
+    d.circle(15, 15, 14, fill=d.ball("#a7b0a4", 0.2), stroke=OUT, sw=2.2)
+    d.path("M15 7 L15 23 M7 15 L23 15", fill="none", stroke="#e4e7e2", sw=4.5)
+
+
+def sin_saldo(d, frame, ctx):
+    """Not enough points: a coin struck through, beside an unaffordable '+' and on the balance."""
+    from common import coin
+    d.circle(12, 12, 11, fill="#ffffff", stroke=OUT, sw=1.8)
+    coin(d, 12, 12, 7.5, 1.4)
+    d.line(5, 19, 19, 5, stroke=OUT, sw=5)
+    d.line(5, 19, 19, 5, stroke="#e8412c", sw=2.6)
+
+
+def agotado(d, frame, ctx):
+    """Sold out: a red badge with the 'none' sign, lit on the blink; drawn over whoever stands in
+    front of the empty station."""
+    if frame == 1:
+        d.circle(17, 17, 16, fill="none", stroke="#ffffff", sw=1.8, sop=0.8)
+    d.circle(17, 17, 13, fill=d.ball("#ff6a4f" if frame == 1 else "#e8583f", 0.25), stroke=OUT, sw=2)
+    d.circle(17, 17, 7, fill="none", stroke=OUT, sw=4.6)
+    d.line(12, 22, 22, 12, stroke=OUT, sw=4.6)
+    d.circle(17, 17, 7, fill="none", stroke="#ffffff", sw=2.4)
+    d.line(12, 22, 22, 12, stroke="#ffffff", sw=2.4)
+
+
+SPRITES["comprar_sin_saldo"] = comprar_sin_saldo
+SPRITES["sin_saldo"] = sin_saldo
+SPRITES["agotado"] = agotado

@@ -302,17 +302,6 @@ def hud_strip(d, t):
     d.rect(0, 448, 854, 3, fill="#ffffff", fop=0.12)
 
 
-def empty_room(d, t, night=False):
-    """The floor with nobody in it, for the pause screen's backdrop."""
-    floor_tiles(d, t)
-    wall(d, t, night)
-    rug(d, t)
-    niche(d, t)
-    for x, y in TABLES:
-        table(d, t, x, y)
-    counter(d, t)
-
-
 def fondo_juego(d, frame, ctx):
     t = THEMES[frame]
     night = frame == 4

@@ -335,19 +335,9 @@ def station(n):
     return make
 
 
-def phone_sign(d, cx, cy, r, lit):
-    """A little round sign with a telephone: 'call for more'."""
-    d.circle(cx, cy, r, fill=d.ball("#ff6a4f" if lit else "#e8583f", 0.25), stroke=OUT, sw=1.8)
-    s = r / 10.0
-    d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-        num(cx - 6 * s), num(cy - 2 * s), num(cx), num(cy - 7 * s), num(cx + 6 * s), num(cy - 2 * s),
-        num(cx + 4 * s), num(cy + 1 * s), num(cx), num(cy - 2 * s), num(cx - 4 * s), num(cy + 1 * s)),
-        fill="#ffffff", stroke=OUT, sw=1.1)
-    d.rect(cx - 3.5 * s, cy + 1 * s, 7 * s, 5 * s, 1.5 * s, fill="#ffffff", stroke=OUT, sw=1.1)
-
-
 def station_empty(n):
-    """Sold out: a bare grey plate with crumbs, the dish a faint outline, and the telephone sign."""
+    """Sold out: a bare grey plate with crumbs, the dish a faint outline; its badge is drawn by the
+    game over it, above whoever stands in front."""
     def make(d, frame, ctx):
         shadow(d, 34, 46, 32, 8)
         d.ellipse(34, 45, 32, 11, fill="#7b8088", stroke=OUT, sw=2)
@@ -356,9 +346,6 @@ def station_empty(n):
         for x, y in ((26, 42), (40, 44), (33, 40)):
             d.circle(x, y, 1.3, fill="#8a8f96")
         dish(d, n, 34, 25, 34, 1.2, ghost=("#eef0f2", "#9aa0a8", 0.25, 0.5))
-        phone_sign(d, 56, 14, 10, frame == 1)
-        if frame == 1:
-            d.circle(56, 14, 12.5, fill="none", stroke="#ffffff", sw=1.6, sop=0.8)
     return make
 
 

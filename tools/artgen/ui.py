@@ -305,10 +305,8 @@ def level_failed(d, frame, ctx):
 
 
 def cartel_pausa(d, frame, ctx):
-    """The whole scene: the empty restaurant after hours, dimmed, with the card in its middle."""
-    import floor
-    floor.empty_room(d, floor.THEMES[3])
-    d.rect(0, 0, 854, 480, fill=d.rad([(0, "#26304f", 0.35), (1, "#141a30", 0.72)], 0.5, 0.5, 0.75))
+    """The whole scene: a dusk veil over the frozen floor (drawn beneath it), the card in its middle."""
+    d.rect(0, 0, 854, 480, fill=d.rad([(0, "#26304f", 0.5), (1, "#141a30", 0.72)], 0.5, 0.5, 0.75))
     cx, cy = 427, 240
     shadow(d, cx, cy + 122, 190, 12, 0.35)
     panel(d, cx - 200, cy - 118, 400, 240, 32, PAPER, SKY, 4, 14)
@@ -321,20 +319,27 @@ def cartel_pausa(d, frame, ctx):
 
 
 def cartel_comprar(d, frame, ctx):
-    """Clipboard ending above the HUD row; the balance and OK sit on tabs below it, and the gap
-    between the tabs is where the coins' totals rise, so no text ever lands on the board."""
+    """Clipboard ending above the HUD row; the balance and OK sit on tabs below it. The board
+    reaches lower between the tabs, where the last row's right items stand."""
     bottom = 406
     # tabs under the board: balance on the left, OK on the right
     for x0, x1 in ((118, 318), (770, 836)):
         d.rect(x0, bottom - 30, x1 - x0, 62, 16, fill=dark(WOOD, 0.4), stroke=OUT, sw=3.5)
         d.rect(x0, bottom - 30, x1 - x0, 58, 16, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=3.5)
-    d.rect(4, 10, 832, bottom - 6, 30, fill=dark(WOOD, 0.4), stroke=OUT, sw=4)
-    d.rect(4, 4, 832, bottom - 6, 30, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=4)
+    # the last row's two right items stand lower: board and paper reach down under them, between
+    # the tabs
+    def outline(x0, y0, x1, y1, bump0, bump1, bump_y, dy, r):
+        return geom.rounded([(x0, y0 + dy), (x1, y0 + dy), (x1, y1 + dy), (bump1, y1 + dy),
+                             (bump1, bump_y + dy), (bump0, bump_y + dy), (bump0, y1 + dy), (x0, y1 + dy)], r)
+    board = (4, 4, 836, bottom + 2, 404, 776, bottom + 22)
+    d.path(outline(*board, 6, 30), fill=dark(WOOD, 0.4), stroke=OUT, sw=4)
+    d.path(outline(*board, 0, 30), fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=4)
     for i in range(5):
         y = 30 + i * 76
         d.path("M14 %d Q420 %d 826 %d" % (y, y + 8, y - 4), fill="none", stroke=dark(WOOD, 0.18), sw=2, sop=0.5)
-    d.rect(22, 30, 796, bottom - 44, 14, fill="#e8dcc6", stroke=OUT, sw=2.5)
-    d.rect(22, 24, 796, bottom - 44, 14, fill=d.lin([(0, "#fffaf0"), (1, "#fbf0dc")]), stroke=OUT, sw=2.5)
+    paper = (22, 24, 818, bottom - 14, 416, 764, bottom + 6)
+    d.path(outline(*paper, 6, 14), fill="#e8dcc6", stroke=OUT, sw=2.5)
+    d.path(outline(*paper, 0, 14), fill=d.lin([(0, "#fffaf0"), (1, "#fbf0dc")]), stroke=OUT, sw=2.5)
     # one soft slot behind each item's place, the last row stepped as the items are
     slots = [(121, 91), (313, 91), (505, 91), (681, 91), (121, 219), (313, 219), (505, 219), (681, 219),
              (121, 331), (313, 331), (505, 347), (681, 347)]
