@@ -7,13 +7,15 @@
 
 namespace restaurant {
 
-// The floor's decorations (goal meter, clock slice, sold-out signs, reactions, the guide hand):
+// The floor's decorations (goal meter, clock slice, sold-out signs, reactions, moods, the guide
+// hand):
 // pictures drawn from the state, never objects, so they change nothing a dump or a tap sees.
 void add_floor_dressers(engine::World& world);
 
 std::unique_ptr<engine::Dresser> make_hud_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_station_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_reaction_dressing(const engine::SpriteCatalogue& sprites);
+std::unique_ptr<engine::Dresser> make_mood_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites,
                                                      const engine::KindRegistry& kinds);
 
