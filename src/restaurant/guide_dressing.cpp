@@ -65,7 +65,8 @@ class GuideDressing final : public engine::Dresser {
     const auto box = target->bbox();
     if (!box) return;
     // Beside the target, never over a face, a bubble, the tray or a rising text.
-    const HandPlacement at = place_hand(hand_info_, *box, guide_keep_clear(world));
+    const HandPlacement at =
+        place_hand(hand_info_, *box, guide_keep_clear(world), guide_rather_clear(world, *target));
     const double bob = kHandBobPixels * std::fabs(std::sin(world.steps() * kBobSpeed));
     const double rad = at.angle * M_PI / 180;
     out.add_top(picture(hand_, at.tip_x - std::sin(rad) * bob, at.tip_y - std::cos(rad) * bob, 0, 1,

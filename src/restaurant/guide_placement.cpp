@@ -7,8 +7,10 @@
 
 #include "core/constants.hpp"
 #include "engine/scene_geometry.hpp"
+#include "restaurant/layout.hpp"
 #include "restaurant/names.hpp"
 #include "restaurant/rising_points.hpp"
+#include "restaurant/station_table.hpp"
 #include "restaurant/tray_contents.hpp"
 
 namespace restaurant {
@@ -16,6 +18,9 @@ namespace restaurant {
 namespace {
 constexpr double kGap = 4;      // between the fingertip and the target
 constexpr double kFarGap = 28;  // when every side near it is taken
+// Covering a face or a bubble weighs more than any amount of covering another target could.
+constexpr double kMustWeight = 1e6;
+constexpr double kClockRadius = 36;
 
 // Faces in their pictures, from the picture's origin (unmirrored): the customer's head with its
 // hair, the waitress's head with her bun, her tray held out to the left.
@@ -134,8 +139,27 @@ std::vector<Box> guide_keep_clear(const engine::World& world) {
   return out;
 }
 
+std::vector<Box> guide_rather_clear(const engine::World& world, const engine::Object& target) {
+  std::vector<Box> out;
+  const auto add = [&](const engine::Object* o) {
+    if (o == &target || !shown(o)) return;
+    if (const auto b = o->bbox()) out.push_back(*b);
+  };
+  add(world.first(kTelephone));
+  add(world.first(kDrinkMachine));
+  add(world.first(kTrash));
+  add(world.first(kPauseButton));
+  for (int dish = 0; dish < static_cast<int>(kDishStations.size()); ++dish) {
+    add(world.first(station_kind(dish)));
+  }
+  for (int t = 0; t < core::kTables; ++t) add(world.first(money_kind(t)));
+  out.push_back({kClockX - kClockRadius, kClockY - kClockRadius, kClockX + kClockRadius,
+                 kClockY + kClockRadius});
+  return out;
+}
+
 HandPlacement place_hand(const engine::SpriteInfo& hand, const Box& target,
-                         const std::vector<Box>& keep_clear) {
+                         const std::vector<Box>& keep_clear, const std::vector<Box>& rather_clear) {
   const double cx = (target.left + target.right) / 2, cy = (target.top + target.bottom) / 2;
   const double quarter = (target.right - target.left) / 4;
   // Nearest first; straight before slanted; a little further off when nothing near is clear.
@@ -164,7 +188,8 @@ HandPlacement place_hand(const engine::SpriteInfo& hand, const Box& target,
     const bool inside = swept.left >= scene.left && swept.top >= scene.top &&
                         swept.right <= scene.right && swept.bottom <= scene.bottom;
     double covered = inside ? 0 : 1e12;
-    for (const Box& b : keep_clear) covered += overlap_area(swept, b);
+    for (const Box& b : keep_clear) covered += kMustWeight * overlap_area(swept, b);
+    for (const Box& b : rather_clear) covered += overlap_area(swept, b);
     if (covered == 0) return at;
     if (covered < least) {
       least = covered;

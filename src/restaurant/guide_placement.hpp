@@ -25,9 +25,15 @@ Box hand_box(const engine::SpriteInfo& hand, const HandPlacement& at, double bob
 // order bubbles, the tray, the rising points texts over their whole rise and the HUD's numbers.
 std::vector<Box> guide_keep_clear(const engine::World& world);
 
+// The other things a player taps (and the clock): a hand over one of them would seem to point
+// at it, so it keeps off them where it can.
+std::vector<Box> guide_rather_clear(const engine::World& world, const engine::Object& target);
+
 // Beside the target, pointing at it, clear of every box in `keep_clear` and inside the scene
-// over its whole bob; where no side is clear, the side that covers least.
+// over its whole bob, and clear of `rather_clear` where a side is; where no side is clear of
+// `keep_clear`, the side that covers least of it.
 HandPlacement place_hand(const engine::SpriteInfo& hand, const Box& target,
-                         const std::vector<Box>& keep_clear);
+                         const std::vector<Box>& keep_clear,
+                         const std::vector<Box>& rather_clear = {});
 
 }  // namespace restaurant
