@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/constants.hpp"
+#include "engine/scene_geometry.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/dressing.hpp"
 #include "restaurant/moods.hpp"
@@ -150,7 +151,9 @@ class MoodDressing final : public engine::Dresser {
       out.add(c->depth, mirrored(*c, moody_[static_cast<size_t>(look)], first + moment));
     }
     if (s.twin > 0) out.add(c->depth, mirrored(*c, neckerchief_, s.twin - 1));
-    const double ex = c->x + kEmoteX, ey = c->y - kEmoteY;
+    // Beside the head on the side of the floor's middle, clear of the wall's buttons.
+    const double ex = c->x + (c->x < engine::kSceneCentreX ? kEmoteX : -kEmoteX);
+    const double ey = c->y - kEmoteY;
     if (mood == Mood::kImpatient) {
       out.add(kEmoteDepth, picture(clock_, ex, ey, 0, c->alpha, 1, std::sin(steps * 0.5) * 14));
     } else if (mood == Mood::kAngry && !leaving_angry) {
