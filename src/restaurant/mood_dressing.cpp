@@ -29,14 +29,10 @@ constexpr double kCloudY = 112;
 constexpr int kGlanceLeftFrame = 0, kGlanceRightFrame = 2, kAngryFrame = 4;
 constexpr double kAngryFaceOffsetX = 42;  // where a wrong serve puts its angry face
 
-const engine::Object* seated_customer(const engine::World& world, int table) {
-  return world.first(customer_kind(table));
-}
-
-bool is_seated(const engine::Object& o) {
-  const auto* c = dynamic_cast<const Customer*>(&o);
-  return c && c->seated();
-}
+// The kinds of each table, found once: the walk runs after every step.
+struct TableKinds {
+  engine::KindId customer = -1, bar = -1, money = -1;
+};
 
 class MoodDressing final : public engine::Dresser {
  public:
@@ -53,6 +49,14 @@ class MoodDressing final : public engine::Dresser {
   }
 
   void after_step(const engine::World& world) override {
+    if (kinds_[0].customer < 0) {
+      if (world.kind_id(customer_kind(0)) < 0) return;  // no floor in this game
+      for (int t = 0; t < core::kTables; ++t) {
+        kinds_[static_cast<size_t>(t)] = {world.kind_id(customer_kind(t)),
+                                          world.kind_id(patience_bar_kind(t)),
+                                          world.kind_id(money_kind(t))};
+      }
+    }
     for (int t = 0; t < core::kTables; ++t) watch(world, t);
   }
 
@@ -75,25 +79,24 @@ class MoodDressing final : public engine::Dresser {
   struct Table {
     engine::ObjectId customer = engine::kNoObject;
     bool seated = false;
-    bool waiting = false;  // its bar shows
     bool money = false;
     bool paid = false;  // money came while it sat
-    double bar_frame = 0;
     Leaving leaving = Leaving::kNot;
     int twin = 0;  // 0: the first of its look on the floor; k: the k-th neckerchief
   };
 
   void watch(const engine::World& world, int t) {
     Table& s = tables_[static_cast<size_t>(t)];
-    const engine::Object* c = seated_customer(world, t);
+    const TableKinds& k = kinds_[static_cast<size_t>(t)];
+    const engine::Object* c = world.first(k.customer);
     if (!c) {
-      s = Table{};
+      if (s.customer != engine::kNoObject) s = Table{};
       return;
     }
     if (c->id() != s.customer) s = Table{.customer = c->id()};  // a new day's floor
-    const bool seated = is_seated(*c);
-    const bool money = world.exists(money_kind(t));
-    const engine::Object* bar = drawn(world, patience_bar_kind(t));
+    // The table's customer kind is registered with the customer class.
+    const bool seated = static_cast<const Customer*>(c)->seated();
+    const bool money = world.exists(k.money);
     if (seated && !s.seated) {  // arrived
       s.paid = false;
       s.leaving = Leaving::kNot;
@@ -103,8 +106,6 @@ class MoodDressing final : public engine::Dresser {
     if (!seated && s.seated) s.leaving = why_leaving(world, s, *c);
     s.seated = seated;
     s.money = money;
-    s.waiting = seated && bar != nullptr;
-    if (bar) s.bar_frame = bar->frame;
   }
 
   Leaving why_leaving(const engine::World& world, const Table& s, const engine::Object& c) const {
@@ -132,12 +133,16 @@ class MoodDressing final : public engine::Dresser {
 
   void dress_table(const engine::World& world, int t, engine::Dressing& out) const {
     const Table& s = tables_[static_cast<size_t>(t)];
-    const engine::Object* c = drawn(world, customer_kind(t));
+    const TableKinds& k = kinds_[static_cast<size_t>(t)];
+    if (k.customer < 0) return;
+    const engine::Object* c = drawn(world, k.customer);
     if (!c || c->id() != s.customer || c->alpha <= 0) return;
     const int look = look_of(c->sprite);
     if (look < 0) return;
     Mood mood = Mood::kContent;
-    if (s.waiting && !s.paid) mood = mood_of_patience(s.bar_frame);
+    if (s.seated && !s.paid) {
+      if (const engine::Object* bar = drawn(world, k.bar)) mood = mood_of_patience(bar->frame);
+    }
     const bool leaving_angry =
         !s.seated && (s.leaving == Leaving::kWrongServe || s.leaving == Leaving::kOutOfPatience);
     if (leaving_angry) mood = Mood::kAngry;
@@ -183,6 +188,7 @@ class MoodDressing final : public engine::Dresser {
   engine::SpriteId clock_, vein_, cloud_, neckerchief_;
   std::array<engine::SpriteId, kCharacters> everyday_{}, moody_{};
   std::array<Table, core::kTables> tables_{};
+  std::array<TableKinds, core::kTables> kinds_{};
 };
 }  // namespace
 
