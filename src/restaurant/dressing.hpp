@@ -7,8 +7,8 @@
 
 namespace restaurant {
 
-// The floor's decorations (goal meter, clock slice, sold-out signs, reactions, the guide hand,
-// the frozen floor under the pause panel):
+// The floor's decorations (goal meter, clock slice, sold-out signs, reactions, moods, the guide
+// hand, the frozen floor under the pause panel):
 // pictures drawn from the state, never objects, so they change nothing a dump or a tap sees.
 void add_floor_dressers(engine::World& world);
 
@@ -16,6 +16,7 @@ std::unique_ptr<engine::Dresser> make_hud_dressing(const engine::SpriteCatalogue
 std::unique_ptr<engine::Dresser> make_station_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_reaction_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_pause_dressing();
+std::unique_ptr<engine::Dresser> make_mood_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites,
                                                      const engine::KindRegistry& kinds);
 

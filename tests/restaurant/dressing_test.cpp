@@ -105,7 +105,7 @@ TEST(FloorDressing, LockedCardsFillThePanelUntilEachDishIsUnlocked) {
   }
 }
 
-TEST(FloorDressing, APaidCustomerBeamsUntilLeavingAndAnAngryOneGetsABurst) {
+TEST(FloorDressing, APaidCustomerBeamsUntilLeavingAndAnAngryOneGetsABurstAndACross) {
   GameWorld game;
   open_day(game, 1);
   engine::Object* customer = game.find("cliente0");
@@ -120,6 +120,7 @@ TEST(FloorDressing, APaidCustomerBeamsUntilLeavingAndAnAngryOneGetsABurst) {
   EXPECT_TRUE(drawn_of(game.world(), "reaccion_feliz").empty());
   game.world().create("cara_enfadada", 200, 100);
   EXPECT_EQ(drawn_of(game.world(), "reaccion_enfado").size(), 1u);
+  EXPECT_EQ(drawn_of(game.world(), "reaccion_cruz").size(), 1u);
 }
 
 TEST(FloorDressing, AFullBasketShowsATickInsteadOfItsPlus) {

@@ -41,6 +41,17 @@ def barra(d, frame, ctx):
     d.rect(3, 3, w, 7, 3.5, fill=d.lin([(0, light(col, 0.35)), (0.5, col), (1, dark(col, 0.2))]))
     if w > 12:
         d.rect(5, 3.8, w - 6, 2, 1, fill="#ffffff", fop=0.45)
+    if t <= 0.25:
+        # the last part, where the customer is angry, is striped as well as red
+        x = 5.0
+        while x + 3.6 < 3 + w - 1:
+            d.line(x, 9.4, x + 3.6, 3.6, stroke=dark(col, 0.45), sw=1.6)
+            x += 5.5
+    # notches where the customer's mood turns: half the patience left, a quarter left
+    for share in (0.5, 0.25):
+        nx = 3 + 94 * share
+        d.line(nx, 2.4, nx, 10.6, stroke=OUT, sw=2.4)
+        d.line(nx, 3.4, nx, 9.6, stroke="#fff4dd", sw=1, sop=0.8)
 
 
 def banknote(d, x, y, w, h, col="#7ccf7a", rot=0, lw=1.8):
