@@ -80,14 +80,14 @@ int run_window_script(const Options& options) {
   paint::Graphics graphics(renderer.get(), world.sprites(), graphics_paths(roots, log), log);
   const sdl::Letterbox whole = sdl::fit_letterbox(width, height, kSceneWidth, kSceneHeight);
 
-  ScriptRunner runner(
-      world, std::cout, std::cerr, [&](const std::string& file) -> std::optional<std::string> {
-        SDL_SetRenderTarget(renderer.get(), frame.get());
-        graphics.paint_frame(room->draw(), whole);
-        auto failed = sdl::save_png(renderer.get(), width, height, file);
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        return failed;
-      });
+  ScriptRunner runner(world, std::cout, std::cerr,
+                      [&](const std::string& file) -> std::optional<std::string> {
+                        SDL_SetRenderTarget(renderer.get(), frame.get());
+                        graphics.paint_frame(room->draw(), whole);
+                        auto failed = sdl::save_png(renderer.get(), width, height, file);
+                        SDL_SetRenderTarget(renderer.get(), nullptr);
+                        return failed;
+                      });
   runner.drive(*room);
   std::uint64_t steps = 0;
   runner.on_step([&steps] {

@@ -159,14 +159,15 @@ def btn_menu(d, frame, ctx):
 def cambiar_dia(d, frame, ctx):
     """A desk calendar whose page turns forward: one 'next' arrow in the header and a curled
     corner; the page is left clear for the day number the game prints (one or two digits)."""
-    d.rect(8, 14, 114, 74, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
-    d.rect(8, 10, 114, 74, 12, fill=PAPER, stroke=OUT, sw=2.6)
+    # the page ends a little above the sprite's foot, so the number sits in its middle
+    d.rect(8, 14, 114, 66, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
+    d.rect(8, 10, 114, 66, 12, fill=PAPER, stroke=OUT, sw=2.6)
     d.path("M8 40 L8 22 Q8 10 20 10 L110 10 Q122 10 122 22 L122 40 Z", fill=d.cel(RED, 0.7, 0.2), stroke=OUT, sw=2.6)
     for x in (34, 96):
         d.rect(x - 4, 2, 8, 16, 4, fill="#c9d2da", stroke=OUT, sw=2)
     # the next page peeking under a curled corner
-    d.path("M122 66 L122 72 Q122 84 110 84 L104 84 Z", fill="#e9dcc4", stroke=OUT, sw=2)
-    d.path("M104 84 Q108 72 122 66 Q112 70 104 84 Z", fill="#ffffff", stroke=OUT, sw=1.6)
+    d.path("M122 58 L122 64 Q122 76 110 76 L104 76 Z", fill="#e9dcc4", stroke=OUT, sw=2)
+    d.path("M104 76 Q108 64 122 58 Q112 62 104 76 Z", fill="#ffffff", stroke=OUT, sw=1.6)
     d.circle(104, 25, 10, fill=d.ball(ORANGE, 0.2), stroke=OUT, sw=2)
     d.path(geom.rounded([(101, 19), (110, 25), (101, 31)], 1.5), fill="#ffffff", stroke=OUT, sw=1.4)
     ctx.caption("cambiar_dia_desde_menu", -1, "DAY", 20, WHITE, 58, 26)
