@@ -1,4 +1,5 @@
-// The goal meter beside the score and the slice of the day gone on the clock's face.
+// The goal meter beside the score, with a tick on its flag once the goal is met, and the slice of
+// the day gone on the clock's face.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -14,6 +15,7 @@ namespace {
 constexpr double kMeterOffsetX = 176;  // right of the score plate
 constexpr double kMeterOffsetY = 5;
 constexpr double kFillInsetX = 6;
+constexpr double kFlagDx = 188, kFlagDy = -1;  // the flag's disc on the meter's track
 constexpr int kLabelDepth = 5;
 constexpr int kClockSliceDepth = 49;  // over the face, under the hand
 constexpr int kClockSlices = 24;
@@ -23,7 +25,8 @@ class HudDressing final : public engine::Dresser {
   explicit HudDressing(const engine::SpriteCatalogue& sprites)
       : track_(sprites.find("meta_barra")),
         fill_(sprites.find("meta_relleno")),
-        slice_(sprites.find("reloj_sector")) {}
+        slice_(sprites.find("reloj_sector")),
+        met_(sprites.find("meta_hecho")) {}
 
   void dress(const engine::World& world, engine::Dressing& out) const override {
     meter(world, out);
@@ -33,6 +36,7 @@ class HudDressing final : public engine::Dresser {
   std::vector<Dressed> pictures() const override {
     return {{std::string(audio::kScoreLabel), track_},
             {std::string(audio::kScoreLabel), fill_},
+            {std::string(audio::kScoreLabel), met_},
             {std::string(core::kClockFace), slice_}};
   }
 
@@ -43,6 +47,8 @@ class HudDressing final : public engine::Dresser {
     const core::Globals& g = core::globals(world);
     const double x = label->x + kMeterOffsetX, y = label->y + kMeterOffsetY;
     out.add(kLabelDepth, picture(track_, x, y));
+    // a met goal reads by the tick as well as by the fill's colour
+    if (g.goal_reached == 1) out.add(kLabelDepth, picture(met_, x + kFlagDx, y + kFlagDy));
     const double share = g.lgoal > 0 ? std::clamp(g.score / g.lgoal, 0.0, 1.0) : 0.0;
     if (share <= 0) return;
     auto bar = picture(fill_, x + kFillInsetX, y, share >= 1 ? 1 : 0);
@@ -60,7 +66,7 @@ class HudDressing final : public engine::Dresser {
     out.add(kClockSliceDepth, picture(slice_, face->x, face->y, slices - 1));
   }
 
-  engine::SpriteId track_, fill_, slice_;
+  engine::SpriteId track_, fill_, slice_, met_;
 };
 }  // namespace
 

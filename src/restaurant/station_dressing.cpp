@@ -1,4 +1,6 @@
-// The telephone rings for attention while a station stands empty; the tray under the dishes.
+// The telephone rings for attention while a station stands empty; the tray under the dishes; the
+// cola's glass filling under the machine's spout while it pours.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "restaurant/dressing.hpp"
+#include "restaurant/drink_machine.hpp"
 #include "restaurant/gate.hpp"
 #include "restaurant/names.hpp"
 
@@ -17,6 +20,9 @@ constexpr int kRingDepth = 19;        // just over the telephone
 constexpr int kTrayPlateDepth = 36;   // over the waitress, under the tray's dishes
 constexpr double kWobblePeriod = 24;  // steps
 constexpr double kWobbleDegrees = 14;
+constexpr int kPourDepth = 49;   // in front of the machine, where the cola comes out
+constexpr double kSpoutDy = 38;  // the cola's place below the machine's origin
+constexpr int kPourFrames = 12;
 constexpr std::array<engine::KindName, 3> kTraySlots{"servido0", "servido1", "servido2"};
 
 bool a_station_is_empty(const engine::World& world) {
@@ -29,15 +35,20 @@ bool a_station_is_empty(const engine::World& world) {
 class StationDressing final : public engine::Dresser {
  public:
   explicit StationDressing(const engine::SpriteCatalogue& sprites)
-      : ring_(sprites.find("telefono_aviso")), tray_(sprites.find("bandeja_servido")) {}
+      : ring_(sprites.find("telefono_aviso")),
+        tray_(sprites.find("bandeja_servido")),
+        pour_(sprites.find("cola_llenando")) {}
 
   void dress(const engine::World& world, engine::Dressing& out) const override {
     ring(world, out);
     tray(world, out);
+    pour(world, out);
   }
 
   std::vector<Dressed> pictures() const override {
-    return {{std::string(kTelephone), ring_}, {tray_slot_kind(0), tray_}};
+    return {{std::string(kTelephone), ring_},
+            {tray_slot_kind(0), tray_},
+            {std::string(kDrinkMachine), pour_}};
   }
 
  private:
@@ -60,7 +71,17 @@ class StationDressing final : public engine::Dresser {
     out.add(kTrayPlateDepth, picture(tray_, (left->x + right->x) / 2, left->y + 4));
   }
 
-  engine::SpriteId ring_, tray_;
+  // 5.6 s of shaking with no sign of an end: the glass fills as the ticks go.
+  void pour(const engine::World& world, engine::Dressing& out) const {
+    const auto* machine = dynamic_cast<const DrinkMachine*>(drawn(world, kDrinkMachine));
+    if (!machine || drawn(world, "comida0")) return;
+    const double share = machine->pour_share();
+    if (share <= 0) return;
+    const int frame = std::clamp(static_cast<int>(share * kPourFrames), 0, kPourFrames - 1);
+    out.add(kPourDepth, picture(pour_, machine->x, machine->y + kSpoutDy, frame));
+  }
+
+  engine::SpriteId ring_, tray_, pour_;
 };
 }  // namespace
 
