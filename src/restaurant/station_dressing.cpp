@@ -16,8 +16,12 @@ namespace restaurant {
 
 namespace {
 constexpr int kStations = 12;
-constexpr int kRingDepth = 19;        // just over the telephone
-constexpr int kTrayPlateDepth = 36;   // over the waitress, under the tray's dishes
+constexpr int kRingDepth = 19;  // just over the telephone
+// In front of the tray's displays (35): the tray's face covers their places, close together as
+// the rules put them, and the dishes are shown again spread over it.
+constexpr int kTrayDepth = 34;
+constexpr double kTrayDishGap = 28;
+constexpr double kTrayDishScale = 0.82;
 constexpr double kWobblePeriod = 24;  // steps
 constexpr double kWobbleDegrees = 14;
 constexpr int kPourDepth = 49;   // in front of the machine, where the cola comes out
@@ -68,7 +72,16 @@ class StationDressing final : public engine::Dresser {
     bool loaded = false;
     for (const engine::KindName slot : kTraySlots) loaded = loaded || drawn(world, slot);
     if (!loaded) return;
-    out.add(kTrayPlateDepth, picture(tray_, (left->x + right->x) / 2, left->y + 4));
+    const double cx = (left->x + right->x) / 2, cy = left->y;
+    out.add(kTrayDepth, picture(tray_, cx, cy));
+    // slot 0 keeps its side, whichever way she faces
+    const double step = left->x <= right->x ? kTrayDishGap : -kTrayDishGap;
+    for (int slot = 0; slot < static_cast<int>(kTraySlots.size()); ++slot) {
+      const engine::Object* dish = drawn(world, kTraySlots[static_cast<size_t>(slot)]);
+      if (!dish) continue;
+      out.add(kTrayDepth, picture(dish->sprite, cx + (slot - 1) * step, dish->y,
+                                  static_cast<int>(dish->frame), dish->alpha, kTrayDishScale));
+    }
   }
 
   // 5.6 s of shaking with no sign of an end: the glass fills as the ticks go.

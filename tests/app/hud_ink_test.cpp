@@ -1,61 +1,30 @@
-// Where the HUD's pictures really put their ink, painted as the window paints them: the numbers
-// inside their plates and clear of the scene's foot, whatever the art and the font's origins say.
-#include <SDL.h>
+// Where the HUD's numbers really put their ink, painted as the window paints them: inside their
+// plates and clear of the scene's foot, whatever the art and the font's origins say.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "app/paint/graphics.hpp"
-#include "app/window_setup.hpp"
 #include "restaurant/floor_day.hpp"
-#include "support/offscreen_window.hpp"
+#include "support/painted_frame.hpp"
 
 namespace {
 
-namespace sdl = platform::sdl;
+using testing_support::InkBox;
 
-struct Box {
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;  // inclusive
-  bool empty() const { return right < left; }
-  double middle_y() const { return (top + bottom) / 2.0; }
-};
-
-class HudInk : public ::testing::Test, protected testing_support::OffscreenWindow {
+class HudInk : public ::testing::Test, protected testing_support::PaintedFrame {
  protected:
   void SetUp() override {
-    const std::string failed = open(app::kSceneWidth, app::kSceneHeight);
+    const std::string failed = open_scene();
     ASSERT_TRUE(failed.empty()) << failed;
   }
 
-  // The pixels the list's pictures cover, painted alone over the frame's black.
-  Box ink(const engine::DrawList& list, int from_x = 0, int to_x = app::kSceneWidth - 1) {
-    // made for the world the day was opened in: a boot makes a new one
-    if (!graphics) {
-      graphics.emplace(renderer.get(), game.world().sprites(),
-                       app::graphics_paths({TRAYRUSH_ASSET_DIR}, log), log);
-    }
-    graphics->paint_frame(list, whole);
-    const std::vector<Uint32> pixels = read_pixels();
-    Box box;
-    for (int y = 0; y < app::kSceneHeight; ++y) {
-      for (int x = from_x; x <= to_x; ++x) {
-        if ((pixels[static_cast<size_t>(y * app::kSceneWidth + x)] & 0xFFFFFF) == 0) continue;
-        box.left = std::min(box.left, x), box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
-      }
-    }
-    return box;
-  }
-
   // A label's number alone (the glyphs drawn inside the plate's width), and its plate alone in
-  // the number's columns.
-  std::pair<Box, Box> plate_and_number(const std::string& kind) {
-    const engine::DrawList frame = game.world().draw();
-    const auto& sprites = game.world().sprites();
+  // the number's columns, the tag beside it left out.
+  std::pair<InkBox, InkBox> plate_and_number(const std::string& kind) {
+    engine::World& world = game.world();
+    const engine::DrawList frame = world.draw();
+    const auto& sprites = world.sprites();
     const engine::SpriteId plate_sprite = sprites.find(kind);
     engine::DrawList plate, number;
     double left = 0, right = 0;
@@ -70,16 +39,12 @@ class HudInk : public ::testing::Test, protected testing_support::OffscreenWindo
     }
     EXPECT_FALSE(plate.sprites.empty()) << kind;
     EXPECT_FALSE(number.texts.empty()) << kind;
-    // the plate under the number, not the tag beside it
-    const Box digits = ink(number);
-    EXPECT_LT(digits.right, ink(plate).right) << kind;
-    return {ink(plate, digits.left, digits.right), digits};
+    const InkBox digits = ink(world, number);
+    EXPECT_LT(digits.right, ink(world, plate).right) << kind;
+    return {ink(world, plate, digits.left, digits.right), digits};
   }
 
   testing_support::GameWorld game;
-  std::optional<app::paint::Graphics> graphics;
-  const sdl::Letterbox whole =
-      sdl::fit_letterbox(app::kSceneWidth, app::kSceneHeight, app::kSceneWidth, app::kSceneHeight);
 };
 
 TEST_F(HudInk, EachNumberSitsInTheMiddleOfItsPlateAboveTheScenesFoot) {
