@@ -19,7 +19,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kLabelDepth = 5;
 constexpr double kPendingPointsPerStep = 5;
 
-constexpr double kScoreTextDx = 42, kScoreTextDy = -2;
 constexpr double kDayTextDx = 51, kDayTextDy = -1;
 constexpr double kGoalTextDx = 73, kGoalTextDy = 0;
 

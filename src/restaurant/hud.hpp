@@ -16,6 +16,9 @@ std::string whole_number(double value);
 void draw_floor_text(engine::World& world, double x, double y, std::string_view text,
                      double alpha = 1);
 
+// Where the score label draws its number, from the label's position.
+inline constexpr double kScoreTextDx = 42, kScoreTextDy = -2;
+
 // The three plates along the bottom edge each draw their number over themselves. They start
 // below the scene; the opening banner slides them in and the day result slides them out.
 //

@@ -1,6 +1,7 @@
 // The floor's decorations: drawn from the state, never objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,36 @@ TEST(FloorDressing, TheColaGlassFillsWhileTheMachinePours) {
   game.step();
   ASSERT_TRUE(game.find("comida0")->visible);
   EXPECT_TRUE(drawn_of(game.world(), "cola_llenando").empty());
+}
+
+// The coins' sparks are thrown over the score and drawn above every text: the number is drawn
+// again above them wherever one reaches it, and only then.
+TEST(FloorDressing, TheScoresNumberStaysAboveTheCoinSparks) {
+  GameWorld game;
+  open_day(game, 1);
+  game.g().score = 340;
+  game.step(40);
+  const engine::Object* label = game.find("label_score");
+  const double x = label->x + 42, y = label->y - 2;
+  EXPECT_TRUE(drawn_of(game.world(), "fuente2", true).empty());
+  game.world().firework_burst(x + 20, y + 8, engine::BurstSize::Large, 0xFFE040);
+  game.step();
+  const auto over = drawn_of(game.world(), "fuente2", true);
+  ASSERT_EQ(over.size(), 3u);
+  const engine::DrawList frame = game.world().draw();
+  for (size_t i = 0; i < over.size(); ++i) {
+    const auto glyph = std::find(frame.texts.begin(), frame.texts.end(), over[i]);
+    EXPECT_NE(glyph, frame.texts.end()) << i;  // the very glyph the label draws
+  }
+  EXPECT_EQ(over[0].x, x);
+  EXPECT_EQ(over[0].y, y);
+
+  GameWorld far;
+  open_day(far, 1);
+  far.step(40);
+  far.world().firework_burst(200, 200, engine::BurstSize::Large, 0xFFE040);
+  far.step();
+  EXPECT_TRUE(drawn_of(far.world(), "fuente2", true).empty());
 }
 
 TEST(FloorDressing, TheClockShowsTheShareOfTheDayGone) {
