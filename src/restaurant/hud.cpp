@@ -51,6 +51,17 @@ void draw_floor_text(engine::World& world, double x, double y, std::string_view 
   world.draw_text(static_cast<int>(font), x, y, text, kWhite, std::clamp(alpha, 0.0, 1.0));
 }
 
+double floor_text_width(const engine::World& world, std::string_view text) {
+  const double font = core::globals(world).fuente2;
+  if (!std::isfinite(font) || font < 0 || font >= static_cast<double>(world.fonts().size())) {
+    return 0;
+  }
+  const engine::SpriteFont& f = world.fonts()[static_cast<size_t>(font)];
+  double width = 0;
+  for (char c : text) width += f.advance(c);
+  return width;
+}
+
 void ScoreLabel::on_create(engine::World&) {
   y = kLabelHiddenY;
 }
