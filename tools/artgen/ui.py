@@ -184,16 +184,17 @@ def modal_rating(d, frame, ctx):
 
 
 def board(d, frame, ctx, name, title, icon):
-    shadow(d, 360, 410, 330, 10, 0.3)
-    panel(d, 6, 22, 708, 392, 34, PAPER, PURPLE if icon == icon_trophy else BLUE, 4, 14)
+    # 20 px in from either side, so the card's corner stays clear of the menu's sound switch
+    shadow(d, 360, 410, 310, 10, 0.3)
+    panel(d, 26, 22, 668, 392, 34, PAPER, PURPLE if icon == icon_trophy else BLUE, 4, 14)
     # rows area: soft ruled sheet
-    d.rect(34, 98, 652, 284, 16, fill="#fffdf8", stroke=dark(PAPER, 0.2), sw=2)
+    d.rect(50, 98, 620, 284, 16, fill="#fffdf8", stroke=dark(PAPER, 0.2), sw=2)
     ribbon(d, 360, 50, 420, 62, RED, 40, 4)
     for x in (190, 530):
         d.circle(x, 50, 22, fill=d.ball("#fff6e0", 0.15), stroke=OUT, sw=3)
         icon(d, x, 50, 16)
-    sparkle(d, 40, 34, 9)
-    sparkle(d, 684, 34, 9)
+    sparkle(d, 60, 34, 9)
+    sparkle(d, 664, 34, 9)
     title_caption(ctx, name, -1, title, 36, 360, 46, WHITE, 3)
 
 
