@@ -7,7 +7,8 @@
 
 namespace restaurant {
 
-// The floor's decorations (goal meter, clock slice, sold-out signs, reactions, the guide hand):
+// The floor's decorations (goal meter and its tick, clock slice, the score over coin sparks, the
+// ringing telephone, the tray and its dishes, the pouring cola, reactions, the guide hand):
 // pictures drawn from the state, never objects, so they change nothing a dump or a tap sees.
 void add_floor_dressers(engine::World& world);
 
