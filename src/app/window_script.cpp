@@ -41,7 +41,8 @@ int run_window_script(const Options& options) {
     return 1;
   }
   platform::headless::StreamLog log;
-  const auto [width, height] = options.window.value_or(std::pair{kSceneWidth, kSceneHeight});
+  const auto size = options.window.value_or(std::pair{kSceneWidth, kSceneHeight});
+  const int width = size.first, height = size.second;
   const sdl::WindowPtr window(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
                                                SDL_WINDOWPOS_UNDEFINED, width, height,
                                                SDL_WINDOW_HIDDEN));
