@@ -279,8 +279,9 @@ def ok_btn(d, frame, ctx):
 
 
 def label_score_compras(d, frame, ctx):
-    hud_plate(d, 2, 148)
-    coin(d, 150, 20, 17, 2.2)
+    # 2 px higher than the HUD's plates: the balance is drawn 8 px below the sprite's top
+    hud_plate(d, 2, 148, top=1)
+    coin(d, 150, 18, 17, 2.2)
 
 
 SPRITES = {
