@@ -64,4 +64,40 @@ TEST_F(HudInk, EachNumberSitsInTheMiddleOfItsPlateAboveTheScenesFoot) {
   }
 }
 
+// The coins' sparks are thrown over the score and painted above every text, as light added to
+// what is under them: wherever they land, the number's opaque ink, its dark outline above all,
+// stays as it is.
+TEST_F(HudInk, CoinSparksNeverCoverTheScoresDigits) {
+  testing_support::open_day(game, 1);
+  game.g().score = 1234;
+  game.step(40);
+  const engine::Object* label = game.find("label_score");
+  engine::World& world = game.world();
+  for (const double dx : {10.0, 30.0, 50.0}) {
+    world.firework_burst(label->x + 42 + dx, label->y + 6, engine::BurstSize::Large, 0xFFE040);
+  }
+  game.step(3);  // the sparks have spread over the number
+  const engine::DrawList with_sparks = world.draw();
+  ASSERT_FALSE(with_sparks.particles.empty());
+  engine::DrawList without = with_sparks, digits;
+  without.particles.clear();
+  without.top.clear();
+  for (const auto& t : with_sparks.texts) {
+    if (t.y == label->y - 2) digits.texts.push_back(t);
+  }
+  ASSERT_EQ(digits.texts.size(), 4u);
+  const auto alone = paint(world, digits);
+  const auto plain = paint(world, without);
+  const auto sparked = paint(world, with_sparks);
+  int ink = 0, kept = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    // opaque ink of the number: painted alone over black it is already what the frame shows
+    if ((alone[i] & 0xFFFFFF) == 0 || alone[i] != plain[i]) continue;
+    ++ink;
+    kept += sparked[i] == plain[i];
+  }
+  ASSERT_GT(ink, 200);
+  EXPECT_EQ(kept, ink);
+}
+
 }  // namespace
