@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -17,6 +18,8 @@ struct Options {
   std::optional<int> day;
   std::optional<std::filesystem::path> verify;  // re-run this replay and say whether it holds
   std::optional<std::filesystem::path> replay;  // watch this replay
+  // A scripted run's window, in pixels: its shots are what a window of that size paints.
+  std::optional<std::pair<int, int>> window;
 };
 
 // Parses the command line. Returns the exit status to end with at once (help, version, a bad

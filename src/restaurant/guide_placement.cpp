@@ -27,7 +27,8 @@ constexpr double kClockRadius = 36;
 constexpr Box kCustomerFace{-30, -112, 30, -40};
 constexpr Box kWaitressFace{-27, -108, 29, -46};
 constexpr Box kWaitressTray{-102, -52, -60, -26};
-constexpr double kTrayPlateDown = 4, kTrayPlateHalfWidth = 42, kTrayPlateHalfHeight = 13;
+// The tray's picture (bandeja_servido: 116x58, origin 58,28) on the middle dish's place.
+constexpr Box kTrayPlate{-58, -28, 58, 30};
 // The smile and hearts of a paid customer (the reactions' place beside the face).
 constexpr Box kHappyReaction{10, -166, 74, -60};
 // A rising points text: the font's widest glyph, its height, and how far it rises while alive.
@@ -93,10 +94,10 @@ std::vector<Box> guide_keep_clear(const engine::World& world) {
   const engine::Object* left = world.first(tray_slot_kind(0));
   const engine::Object* right = world.first(tray_slot_kind(kTraySlots - 1));
   if (loaded && left && right) {
-    // The plate under the dishes, where the floor's decorations put it.
-    const double x = (left->x + right->x) / 2, y = left->y + kTrayPlateDown;
-    out.push_back({x - kTrayPlateHalfWidth, y - kTrayPlateHalfHeight, x + kTrayPlateHalfWidth,
-                   y + kTrayPlateHalfHeight});
+    // The tray with its dishes spread over it, where the floor's decorations put it.
+    const double x = (left->x + right->x) / 2, y = left->y;
+    out.push_back({x + kTrayPlate.left, y + kTrayPlate.top, x + kTrayPlate.right,
+                   y + kTrayPlate.bottom});
   }
   for (int t = 0; t < core::kTables; ++t) {
     const engine::Object* c = world.first(customer_kind(t));

@@ -18,7 +18,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kLabelDepth = 5;
 constexpr double kPendingPointsPerStep = 5;
 
-constexpr double kScoreTextDx = 42, kScoreTextDy = -2;
 constexpr double kDayTextDx = 51, kDayTextDy = -1;
 constexpr double kGoalTextDx = 73, kGoalTextDy = 0;
 
@@ -49,6 +48,17 @@ void draw_floor_text(engine::World& world, double x, double y, std::string_view 
   const double font = core::globals(world).fuente2;
   if (!std::isfinite(font)) return;
   world.draw_text(static_cast<int>(font), x, y, text, kWhite, std::clamp(alpha, 0.0, 1.0));
+}
+
+double floor_text_width(const engine::World& world, std::string_view text) {
+  const double font = core::globals(world).fuente2;
+  if (!std::isfinite(font) || font < 0 || font >= static_cast<double>(world.fonts().size())) {
+    return 0;
+  }
+  const engine::SpriteFont& f = world.fonts()[static_cast<size_t>(font)];
+  double width = 0;
+  for (char c : text) width += f.advance(c);
+  return width;
 }
 
 void ScoreLabel::on_create(engine::World&) {

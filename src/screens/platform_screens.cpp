@@ -189,7 +189,7 @@ void show_achievements(engine::World& world) {
   }
   int i = 0;
   for (const auto& a : kAchievementsShown) {
-    const double column_x = i < 5 ? 118 : 440;
+    const double column_x = i < 5 ? 128 : 440;  // inside the card, clear of its edge
     const double y = 150 + (i % 5) * 49;
     const auto it = progress.find(TRAYRUSH_ACHIEVEMENT_PREFIX + std::string(a.id));
     const double percent = it == progress.end() ? 0 : it->second;

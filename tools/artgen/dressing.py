@@ -28,12 +28,16 @@ def telefono_aviso(d, frame, ctx):
 
 
 def bandeja_servido(d, frame, ctx):
-    """A small round tray under the waitress's three dishes, so they read as one load."""
-    shadow(d, 42, 20, 38, 5, 0.3)
-    d.ellipse(42, 16, 39, 8.5, fill="#8c97a3", stroke=OUT, sw=2)
-    d.ellipse(42, 13.5, 39, 8.5, fill=d.cel("#e3e9ee", 0.6, 0.12), stroke=OUT, sw=2)
-    d.ellipse(42, 13.5, 33, 5.5, fill=d.lin([(0, "#c3ccd5"), (1, "#eef2f5")]))
-    d.ellipse(24, 10.5, 8, 1.8, fill="#ffffff", fop=0.7)
+    """The round tray the waitress's dishes stand on, seen from above: dark steel with a heavy rim
+    and a dark halo, so it stays clear against white tablecloths. Its face is opaque over the
+    tray displays' own places (54 x 25 around its centre), where the dressing spreads the dishes
+    out instead."""
+    cx, cy = 58, 28
+    d.ellipse(cx, cy + 1, 57, 27, fill="#2a1420", fop=0.35)
+    d.ellipse(cx, cy + 3, 54, 24, fill="#4c5862", stroke=OUT, sw=2.6)
+    d.ellipse(cx, cy, 54, 24, fill=d.cel("#9aa6b1", 0.6, 0.14), stroke=OUT, sw=2.6)
+    d.ellipse(cx, cy + 1, 46, 18, fill=d.lin([(0, "#7f8c98"), (1, "#b7c1ca")]), stroke="#5d6a75", sw=1.6)
+    d.ellipse(cx - 24, cy - 14, 12, 2.6, fill="#ffffff", fop=0.6)
 
 
 def reaccion_feliz(d, frame, ctx):

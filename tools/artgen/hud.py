@@ -276,6 +276,13 @@ def cerrar(d, frame, ctx):
     d.path("M11.5 10.5 L22.5 21.5 M22.5 10.5 L11.5 21.5", fill="none", stroke="#ffffff", sw=3.6)
 
 
+def meta_hecho(d, frame, ctx):
+    """A tick badge over the meter's flag once the day's goal is met: met reads by shape too."""
+    d.circle(13, 13, 11.5, fill=d.ball("#ffffff", 0.15), stroke=OUT, sw=2.2)
+    d.path("M7 13.5 L11.5 18 L19.5 8.5", fill="none", stroke=OUT, sw=5)
+    d.path("M7 13.5 L11.5 18 L19.5 8.5", fill="none", stroke="#3aa53a", sw=2.6)
+
+
 def ok_btn(d, frame, ctx):
     from common import pill_button
     pill_button(d, 3, 4, 70, 42, GREEN, 2.4)
@@ -283,8 +290,9 @@ def ok_btn(d, frame, ctx):
 
 
 def label_score_compras(d, frame, ctx):
-    hud_plate(d, 2, 148)
-    coin(d, 150, 20, 17, 2.2)
+    # 2 px higher than the HUD's plates: the balance is drawn 8 px below the sprite's top
+    hud_plate(d, 2, 148, top=1)
+    coin(d, 150, 18, 17, 2.2)
 
 
 SPRITES = {
@@ -294,5 +302,5 @@ SPRITES = {
     "basura": basura, "maquina_bebidas": maquina_bebidas, "cantidad_comida": cantidad_comida,
     "billete_claro": billete_claro, "btn_pausa": btn_pausa, "cerrar_cartel_comprar": cerrar,
     "ok_cartel_comprar": ok_btn, "label_score_compras": label_score_compras, "meta_barra": meta_barra,
-    "meta_relleno": meta_relleno, "reloj_sector": reloj_sector,
+    "meta_relleno": meta_relleno, "reloj_sector": reloj_sector, "meta_hecho": meta_hecho,
 }

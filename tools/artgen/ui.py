@@ -159,14 +159,15 @@ def btn_menu(d, frame, ctx):
 def cambiar_dia(d, frame, ctx):
     """A desk calendar whose page turns forward: one 'next' arrow in the header and a curled
     corner; the page is left clear for the day number the game prints (one or two digits)."""
-    d.rect(8, 14, 114, 74, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
-    d.rect(8, 10, 114, 74, 12, fill=PAPER, stroke=OUT, sw=2.6)
+    # the page ends a little above the sprite's foot, so the number sits in its middle
+    d.rect(8, 14, 114, 66, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
+    d.rect(8, 10, 114, 66, 12, fill=PAPER, stroke=OUT, sw=2.6)
     d.path("M8 40 L8 22 Q8 10 20 10 L110 10 Q122 10 122 22 L122 40 Z", fill=d.cel(RED, 0.7, 0.2), stroke=OUT, sw=2.6)
     for x in (34, 96):
         d.rect(x - 4, 2, 8, 16, 4, fill="#c9d2da", stroke=OUT, sw=2)
     # the next page peeking under a curled corner
-    d.path("M122 66 L122 72 Q122 84 110 84 L104 84 Z", fill="#e9dcc4", stroke=OUT, sw=2)
-    d.path("M104 84 Q108 72 122 66 Q112 70 104 84 Z", fill="#ffffff", stroke=OUT, sw=1.6)
+    d.path("M122 58 L122 64 Q122 76 110 76 L104 76 Z", fill="#e9dcc4", stroke=OUT, sw=2)
+    d.path("M104 76 Q108 64 122 58 Q112 62 104 76 Z", fill="#ffffff", stroke=OUT, sw=1.6)
     d.circle(104, 25, 10, fill=d.ball(ORANGE, 0.2), stroke=OUT, sw=2)
     d.path(geom.rounded([(101, 19), (110, 25), (101, 31)], 1.5), fill="#ffffff", stroke=OUT, sw=1.4)
     ctx.caption("cambiar_dia_desde_menu", -1, "DAY", 20, WHITE, 58, 26)
@@ -183,16 +184,17 @@ def modal_rating(d, frame, ctx):
 
 
 def board(d, frame, ctx, name, title, icon):
-    shadow(d, 360, 410, 330, 10, 0.3)
-    panel(d, 6, 22, 708, 392, 34, PAPER, PURPLE if icon == icon_trophy else BLUE, 4, 14)
+    # 20 px in from either side, so the card's corner stays clear of the menu's sound switch
+    shadow(d, 360, 410, 310, 10, 0.3)
+    panel(d, 26, 22, 668, 392, 34, PAPER, PURPLE if icon == icon_trophy else BLUE, 4, 14)
     # rows area: soft ruled sheet
-    d.rect(34, 98, 652, 284, 16, fill="#fffdf8", stroke=dark(PAPER, 0.2), sw=2)
+    d.rect(50, 98, 620, 284, 16, fill="#fffdf8", stroke=dark(PAPER, 0.2), sw=2)
     ribbon(d, 360, 50, 420, 62, RED, 40, 4)
     for x in (190, 530):
         d.circle(x, 50, 22, fill=d.ball("#fff6e0", 0.15), stroke=OUT, sw=3)
         icon(d, x, 50, 16)
-    sparkle(d, 40, 34, 9)
-    sparkle(d, 684, 34, 9)
+    sparkle(d, 60, 34, 9)
+    sparkle(d, 664, 34, 9)
     title_caption(ctx, name, -1, title, 36, 360, 46, WHITE, 3)
 
 
