@@ -283,10 +283,9 @@ void World::run_phase_taps() {
     each_listed(tappable_, [&](Object& o) {
       // Activation can change inside the loop: a tap handler may deactivate everything.
       if (!o.alive_ || !o.active_) return;
-      const auto box = o.bbox();
-      // A picture with no size on the screen (scaled to 0) cannot be hit.
-      if (box && box->right > box->left && box->bottom > box->top && tap.x >= box->left &&
-          tap.x <= box->right && tap.y >= box->top && tap.y <= box->bottom) {
+      const auto box = o.tap_box();
+      if (box && tap.x >= box->left && tap.x <= box->right && tap.y >= box->top &&
+          tap.y <= box->bottom) {
         o.on_tap(*this, tap.x, tap.y);
       }
     });

@@ -99,7 +99,9 @@ void rating_prompt(engine::World& world, const std::string& message, const std::
   }
   o.labels.push_back({accept, 307, 320, 26, 0xFFFFFF});
   o.labels.push_back({decline, 547, 320, 26, 0xFFFFFF});
-  o.buttons = {{207, 290, 407, 350, link}, {447, 290, 647, 350, ""}};
+  // A finger high, a little more than the buttons drawn on the board.
+  constexpr double kTop = 320 - engine::kFingerSize / 2, kBottom = 320 + engine::kFingerSize / 2;
+  o.buttons = {{207, kTop, 407, kBottom, link}, {447, kTop, 647, kBottom, ""}};
   world.open_overlay(std::move(o));
 }
 
@@ -172,7 +174,10 @@ void name_button(engine::Overlay& o, const platform::Services& services) {
   const std::string name = chosen.empty() ? "none yet" : chosen;
   o.labels.push_back(
       {"Your name: " + name + " (tap to choose)", engine::kSceneCentreX, kY, 17, kMuted});
-  o.buttons.push_back({227, kY - 14, 627, kY + 14, "", show_name_choice});
+  // A finger high, reaching up over the player's own row (a tap there chooses too) and short of
+  // the closing hint below.
+  constexpr double kBottom = kCloseHintY - 2;
+  o.buttons.push_back({227, kBottom - engine::kFingerSize, 627, kBottom, "", show_name_choice});
 }
 }  // namespace
 

@@ -59,7 +59,7 @@ void RestockPanel::write_vars(engine::ValueWriter& out) const {
 }
 
 void RestockPanel::lay_out(engine::World& world) {
-  world.create(kCloseButton, 837, 31);
+  world.create(kCloseButton, kCloseX, kCloseY);
   world.create(kOkButton, 816, 421);
   world.create(kBalanceLabel, 155, 422);
   const double nivel = core::globals(world).nivel;
