@@ -96,8 +96,8 @@ std::vector<Box> guide_keep_clear(const engine::World& world) {
   if (loaded && left && right) {
     // The tray with its dishes spread over it, where the floor's decorations put it.
     const double x = (left->x + right->x) / 2, y = left->y;
-    out.push_back({x + kTrayPlate.left, y + kTrayPlate.top, x + kTrayPlate.right,
-                   y + kTrayPlate.bottom});
+    out.push_back(
+        {x + kTrayPlate.left, y + kTrayPlate.top, x + kTrayPlate.right, y + kTrayPlate.bottom});
   }
   for (int t = 0; t < core::kTables; ++t) {
     const engine::Object* c = world.first(customer_kind(t));
