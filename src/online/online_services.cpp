@@ -457,8 +457,9 @@ void OnlineServices::take_answer(const HttpAnswer& answer) {
             replay_asked_->days == round_.replay->days) {
           replay_asked_.reset();
         }
-        fresh_replay_ = found ? platform::FetchedReplay{answer.body, ""}
-                              : platform::FetchedReplay{"", kNoReplay};
+        fresh_replay_ =
+            found ? platform::FetchedReplay{answer.body, ""}
+                  : platform::FetchedReplay{"", answer.status == 0 ? kOffline : kNoReplay};
       }
       return end_stage(try_again(answer.status) ? Reach::kUnreachable : Reach::kReached);
     }
