@@ -145,6 +145,29 @@ test("a page served by trayrush-server signs in, and a day played through trayru
     assert.ok(entry, "the day is not on the board");
     assert.ok(entry.total > 0 && entry.days === 1, JSON.stringify(entry));
     assert.equal((await fetch(`${server.url}api/v1/replays/${player}/1`)).status, 200);
+
+    // The board's entry, tapped on the menu's leaderboard, plays that day back.
+    await h.load(page, server.url + "?script=1&seed=1");
+    await waitForServices(page, (s) => s.signed_in, "the sign-in on the menu");
+    await h.command(page, "step 330");
+    const menu = await h.dump(page);
+    const button = h.tappable(menu, "btn_leaderboard");
+    assert.ok(button, "no leaderboard button on the menu");
+    await h.command(page, `tap ${(button.bbox[0] + button.bbox[2]) / 2} ${(button.bbox[1] + button.bbox[3]) / 2}`);
+    await h.command(page, "step 2");
+    assert.equal((await h.dump(page)).overlay, "leaderboards");
+    // The first cell of the board: the one ranked player.
+    await h.command(page, "tap 267 184");
+    await h.command(page, "step 1");
+    let watched;
+    for (const end = Date.now() + 15000; Date.now() < end;) {
+      await h.command(page, "step 1");
+      watched = await h.dump(page);
+      if (watched.scene === "room_game") break;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    assert.equal(watched.scene, "room_game", "the entry's day was not played back");
+    assert.equal(watched.overlay, null);
   } finally {
     await context.close();
     await server.stop();
