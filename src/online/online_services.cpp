@@ -104,7 +104,7 @@ OnlineServices::~OnlineServices() {
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
   // What the last posts settled, and their lines, are kept and said.
-  take_in();
+  take_answers();
 }
 
 void OnlineServices::sign_in() {
@@ -208,6 +208,10 @@ std::optional<platform::FetchedReplay> OnlineServices::take_fetched_replay() {
 
 void OnlineServices::take_in() {
   if (async_) move_rounds_on();
+  take_answers();
+}
+
+void OnlineServices::take_answers() {
   std::vector<std::string> lines;
   {
     const std::lock_guard lock(mutex_);

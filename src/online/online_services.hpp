@@ -117,6 +117,7 @@ class OnlineServices final : public platform::Services {
   void next_stage();
   void round_over();  // under the lock
   void move_rounds_on();
+  void take_answers();
   HttpRequest request(const std::string& method, const std::string& path, const std::string& body,
                       bool with_account);
   void keep_name(const std::string& name, bool waiting);
