@@ -226,14 +226,18 @@ void OnlineServices::take_answers() {
       account_ = worker_account_;
       signed_in_ = true;
     }
-    if (fresh_board_) {
+    // A round's board and achievements count once it is over and reached the server: a round
+    // still going (the first, or one that fails later) shows nothing of them yet.
+    if (fresh_board_ && reached_) {
       board_ = std::move(fresh_board_);
+      fresh_board_.reset();
       // A name on its way to the server stays as chosen until it has been sent.
       if (board_->me && !name_to_send_) name_ = board_->me->name;
     }
-    if (fresh_achievements_) achievements_ = std::move(fresh_achievements_);
-    fresh_board_.reset();
-    fresh_achievements_.reset();
+    if (fresh_achievements_ && reached_) {
+      achievements_ = std::move(fresh_achievements_);
+      fresh_achievements_.reset();
+    }
     if (fresh_replay_) replay_ = std::move(fresh_replay_);
     fresh_replay_.reset();
     if (!reached_) {
@@ -269,6 +273,10 @@ void OnlineServices::round_over() {
             : "the server cannot be reached; playing on this device");
   }
   if (reached_ && !was_reached_) say("the server is reached again");
+  if (!reached_) {
+    fresh_board_.reset();
+    fresh_achievements_.reset();
+  }
   if (!reached_ && replay_asked_) {
     // Asked for while the round ran, or never sent: the player is not left waiting.
     replay_asked_.reset();

@@ -148,7 +148,7 @@ test("a page served by trayrush-server signs in, and a day played through trayru
 
     // The board's entry, tapped on the menu's leaderboard, plays that day back.
     await h.load(page, server.url + "?script=1&seed=1");
-    await waitForServices(page, (s) => s.signed_in, "the sign-in on the menu");
+    await waitForServices(page, (s) => s.signed_in && s.board === 1, "the sign-in and the board on the menu");
     await h.command(page, "step 330");
     const menu = await h.dump(page);
     const button = h.tappable(menu, "btn_leaderboard");

@@ -143,7 +143,8 @@ std::string BrowserGame::services_state() {
   return std::string(R"({"online": true, "signed_in": )") +
          (server->signed_in() ? "true" : "false") + R"(, "player": ")" + server->player_id() +
          R"(", "tickets": )" + std::to_string(server->tickets_in_stock()) + R"(, "waiting": )" +
-         std::to_string(server->days_waiting()) + "}";
+         std::to_string(server->days_waiting()) + R"(, "board": )" +
+         std::to_string(server->online_board() ? server->online_board()->top.size() : 0) + "}";
 }
 
 void BrowserGame::back() {
