@@ -35,7 +35,7 @@ std::unique_ptr<online::OnlineServices> online_services(const SessionSettings& s
   o.data_dir = settings.data_dir;
   o.days = core::kDays;
   o.board = TRAYRUSH_LEADERBOARD_ID;
-  if (settings.wait_for_services) o.wait_at_sign_in = std::chrono::seconds(10);
+  if (settings.wait_for_services) o.wait_under_script = std::chrono::seconds(10);
   if (settings.pending) {
     // The browser's saved folder: each change to the services' files is made again on what the
     // browser's database holds, then copied out, as the saves are.

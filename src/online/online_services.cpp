@@ -116,9 +116,9 @@ void OnlineServices::sign_in() {
   }
   if (worker_.joinable()) return;
   start_worker();
-  if (settings_.wait_at_sign_in) {
+  if (settings_.wait_under_script) {
     std::unique_lock lock(mutex_);
-    wake_.wait_for(lock, *settings_.wait_at_sign_in, [this] { return passes_ > 0; });
+    wake_.wait_for(lock, *settings_.wait_under_script, [this] { return passes_ > 0; });
   }
   take_in();
 }
@@ -207,8 +207,18 @@ std::optional<platform::FetchedReplay> OnlineServices::take_fetched_replay() {
 }
 
 void OnlineServices::take_in() {
-  if (async_) move_rounds_on();
+  if (async_) {
+    move_rounds_on();
+  } else if (settings_.wait_under_script) {
+    wait_for_replay();
+  }
   take_answers();
+}
+
+void OnlineServices::wait_for_replay() {
+  std::unique_lock lock(mutex_);
+  if (!replay_asked_ || !worker_.joinable()) return;
+  wake_.wait_for(lock, *settings_.wait_under_script, [this] { return !replay_asked_ || stop_; });
 }
 
 void OnlineServices::take_answers() {
@@ -469,6 +479,7 @@ void OnlineServices::take_answer(const HttpAnswer& answer) {
             replay_asked_->days == round_.replay->days) {
           replay_asked_.reset();
         }
+        wake_.notify_all();
         fresh_replay_ =
             found ? platform::FetchedReplay{answer.body, ""}
                   : platform::FetchedReplay{"", answer.status == 0 ? kOffline : kNoReplay};

@@ -27,8 +27,9 @@ struct OnlineSettings {
   int days = 20;  // day numbers a ticket is kept for
   std::string board = "lb_total_score";
   // Under a script: sign_in() waits for the account and the first tickets, at most this long,
-  // so a scripted day is ranked. Only with a worker thread: nothing waits where there is none.
-  std::optional<std::chrono::milliseconds> wait_at_sign_in;
+  // so a scripted day is ranked, and take_in() for a board's replay asked for, so the script
+  // watches it at the next step. Only with a worker thread: nothing waits where there is none.
+  std::optional<std::chrono::milliseconds> wait_under_script;
   std::chrono::milliseconds retry{10000};    // after the server could not be reached
   std::chrono::milliseconds refresh{60000};  // the board and achievements, while reachable
   // Told of each change to those files (the browser's saved folder needs it).
@@ -118,6 +119,7 @@ class OnlineServices final : public platform::Services {
   void round_over();  // under the lock
   void move_rounds_on();
   void take_answers();
+  void wait_for_replay();
   HttpRequest request(const std::string& method, const std::string& path, const std::string& body,
                       bool with_account);
   void keep_name(const std::string& name, bool waiting);

@@ -11,6 +11,9 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/session.hpp"
 #include "app/watch/replay_room.hpp"
@@ -397,6 +400,54 @@ TEST_P(GameClientTest, ATapOnABoardEntryWatchesThatPlayersBestDayAndAFailedFetch
   EXPECT_FALSE(other.world().overlay());
   other.step(30);
   EXPECT_EQ(other.world().scene_name(), "room_menu");
+}
+
+// Each dump line of a run's output.
+std::vector<nlohmann::json> dumps_of(const std::string& out) {
+  std::vector<nlohmann::json> dumps;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_object() && j.contains("scene")) dumps.push_back(std::move(j));
+  }
+  return dumps;
+}
+
+// Under a script the fetch of a board's replay is waited for, as the sign-in is: the entry
+// tapped, the next step watches the day, and back returns to the menu.
+TEST_P(GameClientTest, ABoardEntryTappedInAScriptIsWatchedFromTheNextStep) {
+  ASSERT_EQ(game("step 1\n").status, 0);
+  const auto ticket = stocked(1);
+  ASSERT_TRUE(ticket);
+  ASSERT_EQ(game(bot_script(1, *ticket), "--day 1 --seed 1").status, 0);
+  std::filesystem::remove_all(data());  // another player, on a fresh device
+
+  const GameRun menu = game("step 330\ndump\n");
+  ASSERT_EQ(menu.status, 0) << menu.err;
+  const auto at_menu = dumps_of(menu.out);
+  ASSERT_EQ(at_menu.size(), 1u);
+  std::optional<std::pair<double, double>> button;
+  for (const auto& o : at_menu[0]["objects"]) {
+    if (o["kind"] == "btn_leaderboard" && o.contains("bbox")) {
+      button = {(o["bbox"][0].get<double>() + o["bbox"][2].get<double>()) / 2,
+                (o["bbox"][1].get<double>() + o["bbox"][3].get<double>()) / 2};
+    }
+  }
+  ASSERT_TRUE(button) << "no leaderboard button on the menu";
+  std::filesystem::remove_all(data());
+  std::ostringstream script;
+  script << "step 330\ntap " << button->first << " " << button->second << "\nstep 2\ndump\n"
+         << "tap 267 184\nstep 1\ndump\nstep 60\ndump\nback\nstep 2\ndump\n";
+  const GameRun run = game(script.str());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto dumps = dumps_of(run.out);
+  ASSERT_EQ(dumps.size(), 4u) << run.out;
+  EXPECT_EQ(dumps[0]["overlay"], "leaderboards");
+  EXPECT_EQ(dumps[1]["scene"], "room_game") << "the tapped entry's day is not watched";
+  EXPECT_EQ(dumps[2]["scene"], "room_game");
+  EXPECT_EQ(dumps[2]["step"].get<long>() - dumps[1]["step"].get<long>(), 60);
+  EXPECT_EQ(dumps[3]["scene"], "room_menu");
+  EXPECT_TRUE(dumps[3]["overlay"].is_null());
 }
 
 TEST_P(GameClientTest, ANameChosenWhileTheServerIsDownIsKeptAndSentOnceItIsBack) {

@@ -168,6 +168,9 @@ test("a page served by trayrush-server signs in, and a day played through trayru
     }
     assert.equal(watched.scene, "room_game", "the entry's day was not played back");
     assert.equal(watched.overlay, null);
+    // The services' requests keep to the page's policy: nothing refused.
+    assert.ok(!consoleLines.some((l) => /Content Security Policy|Refused to connect/.test(l)),
+      consoleLines.filter((l) => /Content Security Policy|Refused/.test(l)).join("\n"));
   } finally {
     await context.close();
     await server.stop();
