@@ -147,10 +147,10 @@ void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
     o.labels.push_back({"No scores yet: finish a day!", engine::kSceneCentreX, 250, 24, kInk});
     return;
   }
-  o.labels.push_back(
-      {"Tap a player to watch their best day", engine::kSceneCentreX, kOfflineY, 17, kMuted});
   constexpr std::size_t kCells = 6;
-  constexpr double kTop = 152, kHeight = 64, kWidth = 300, kLeft[] = {117, 437};
+  constexpr double kTop = 150, kHeight = 64, kWidth = 300, kLeft[] = {117, 437};
+  o.labels.push_back({"Tap a player to watch their best day", engine::kSceneCentreX,
+                      kTop + 3 * kHeight + 8, 15, kMuted});
   std::vector<const platform::BoardRow*> shown;
   for (std::size_t r = 0; r < std::min(kCells, board.top.size()); ++r) {
     shown.push_back(&board.top[r]);
