@@ -126,9 +126,9 @@ std::string number_text(double value) {
 constexpr double kOfflineY = 112;
 
 // A server was asked for but has not answered: what shows is this device's own.
-void say_offline(engine::Overlay& o, const std::string& what) {
+void say_offline(engine::Overlay& o, const std::string& what, double y = kOfflineY) {
   o.labels.push_back(
-      {"Offline: " + what + " on this device", engine::kSceneCentreX, kOfflineY, 17, kMuted});
+      {"Offline: " + what + " on this device", engine::kSceneCentreX, y, 17, kMuted});
 }
 
 // A player without a name shows as the start of their id; a long name is cut.
@@ -242,7 +242,8 @@ void show_leaderboards(engine::World& world) {
     world.open_overlay(std::move(o));
     return;
   }
-  if (services.server_configured()) say_offline(o, "scores");
+  // Beneath the scores, where the online board has the name: the ribbon covers the top.
+  if (services.server_configured()) say_offline(o, "scores", 372);
   const auto boards = services.leaderboards();
   const auto board = std::find_if(boards.begin(), boards.end(),
                                   [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });
