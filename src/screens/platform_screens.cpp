@@ -128,9 +128,9 @@ std::string number_text(double value) {
 constexpr double kOfflineY = 112;
 
 // A server was asked for but has not answered: what shows is this device's own.
-void say_offline(engine::Overlay& o, const std::string& what) {
+void say_offline(engine::Overlay& o, const std::string& what, double y = kOfflineY) {
   o.labels.push_back(
-      {"Offline: " + what + " on this device", engine::kSceneCentreX, kOfflineY, 17, kMuted});
+      {"Offline: " + what + " on this device", engine::kSceneCentreX, y, 17, kMuted});
 }
 
 // A player without a name shows as the start of their id; a long name is cut.
@@ -140,31 +140,47 @@ std::string shown_name(const platform::BoardRow& row) {
   return row.name.size() > kLongest ? row.name.substr(0, kLongest - 1) + "." : row.name;
 }
 
-// Rank, name, total and the tick of a day the server re-ran, for the best few; this player's
-// own row in green, and beneath the rest when it is further down.
+// Rank, name, total and the tick of a day the server re-ran, for the best few, in two columns of
+// three cells, each a tap box a finger finds (64 scene px tall): a tap watches that player's best
+// day. This player's own row in green, in the last cell when it is further down.
 void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
   o.labels.push_back({"Everyone's best totals", engine::kSceneCentreX, 138, 20, kMuted});
   if (board.top.empty()) {
     o.labels.push_back({"No scores yet: finish a day!", engine::kSceneCentreX, 250, 24, kInk});
     return;
   }
-  constexpr std::size_t kRows = 6;
-  const auto row_labels = [&](const platform::BoardRow& row, double y, bool mine) {
-    const std::uint32_t ink = mine ? kDone : kInk;
-    o.labels.push_back({std::to_string(row.rank) + ".", 235, y, 20, ink});
-    o.labels.push_back({shown_name(row), 385, y, 20, ink});
-    o.labels.push_back({number_text(row.total), 555, y, 20, ink});
-    if (row.verified) o.labels.push_back({"\u221a", 620, y, 20, kDone});
-  };
-  bool me_shown = false;
-  for (std::size_t r = 0; r < std::min(kRows, board.top.size()); ++r) {
-    const auto& row = board.top[r];
-    const bool mine = board.me && board.me->player == row.player;
-    me_shown = me_shown || mine;
-    row_labels(row, 172 + static_cast<double>(r) * 28, mine);
+  constexpr std::size_t kCells = 6;
+  constexpr double kTop = 150, kHeight = 64, kWidth = 300, kLeft[] = {117, 437};
+  o.labels.push_back({"Tap a player to watch their best day", engine::kSceneCentreX,
+                      kTop + 3 * kHeight + 8, 15, kMuted});
+  std::vector<const platform::BoardRow*> shown;
+  for (std::size_t r = 0; r < std::min(kCells, board.top.size()); ++r) {
+    shown.push_back(&board.top[r]);
   }
+  const auto mine = [&](const platform::BoardRow& row) {
+    return board.me && board.me->player == row.player;
+  };
+  const bool me_shown =
+      std::any_of(shown.begin(), shown.end(), [&](auto* row) { return mine(*row); });
   // Off the board until a ranked day is completed: no rank to show.
-  if (board.me && board.me->rank > 0 && !me_shown) row_labels(*board.me, 352, true);
+  if (board.me && board.me->rank > 0 && !me_shown) {
+    if (shown.size() == kCells) shown.pop_back();
+    shown.push_back(&*board.me);
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const platform::BoardRow& row = *shown[i];
+    const double left = kLeft[i / 3];
+    const double top = kTop + static_cast<double>(i % 3) * kHeight;
+    const std::uint32_t ink = mine(row) ? kDone : kInk;
+    o.labels.push_back({std::to_string(row.rank) + ".", left + 28, top + 32, 22, ink});
+    o.labels.push_back({shown_name(row), left + 160, top + 20, 20, ink});
+    o.labels.push_back({number_text(row.total), left + 160, top + 44, 18, ink});
+    if (row.verified) o.labels.push_back({"\u221a", left + 276, top + 32, 20, kDone});
+    o.buttons.push_back({left, top, left + kWidth, top + kHeight, "", [row](engine::World& w) {
+                           w.record_event("services", {{"call", std::string("fetch_replay")}});
+                           w.platform().services->fetch_replay(row);
+                         }});
+  }
 }
 
 // Beneath the board: the player's name, and a tap on it offers others.
@@ -180,6 +196,12 @@ void name_button(engine::Overlay& o, const platform::Services& services) {
   o.buttons.push_back({227, kBottom - engine::kFingerSize, 627, kBottom, "", show_name_choice});
 }
 }  // namespace
+
+void show_services_note(engine::World& world, const std::string& text) {
+  engine::Overlay o = services_screen("services_note", kLeaderboardsBoard);
+  o.labels.push_back({text, engine::kSceneCentreX, 240, 24, kInk});
+  world.open_overlay(std::move(o));
+}
 
 // All ten, two columns of five: picture, name, and how far along (locked until begun).
 void show_achievements(engine::World& world) {
@@ -225,7 +247,8 @@ void show_leaderboards(engine::World& world) {
     world.open_overlay(std::move(o));
     return;
   }
-  if (services.server_configured()) say_offline(o, "scores");
+  // Beneath the scores, where the online board has the name: the ribbon covers the top.
+  if (services.server_configured()) say_offline(o, "scores", 372);
   const auto boards = services.leaderboards();
   const auto board = std::find_if(boards.begin(), boards.end(),
                                   [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });
