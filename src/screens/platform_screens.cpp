@@ -108,7 +108,7 @@ void rating_prompt(engine::World& world, const std::string& message, const std::
 namespace {
 constexpr std::uint32_t kMuted = 0x9A8A7A;
 constexpr std::uint32_t kDone = 0x2E8B3E;
-constexpr double kCloseHintY = 396;
+constexpr double kCloseHintY = 424;
 
 engine::Overlay services_screen(std::string name, std::string sprite) {
   engine::Overlay o;
@@ -144,15 +144,16 @@ std::string shown_name(const platform::BoardRow& row) {
 // three cells, each a tap box a finger finds (64 scene px tall): a tap watches that player's best
 // day. This player's own row in green, in the last cell when it is further down.
 void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
-  o.labels.push_back({"Everyone's best totals", engine::kSceneCentreX, 138, 20, kMuted});
+  o.labels.push_back(
+      {"Everyone's best totals: tap one to watch", engine::kSceneCentreX, 132, 20, kMuted});
   if (board.top.empty()) {
     o.labels.push_back({"No scores yet: finish a day!", engine::kSceneCentreX, 250, 24, kInk});
     return;
   }
   constexpr std::size_t kCells = 6;
-  constexpr double kTop = 150, kHeight = 64, kWidth = 300, kLeft[] = {117, 437};
-  o.labels.push_back({"Tap a player to watch their best day", engine::kSceneCentreX,
-                      kTop + 3 * kHeight + 8, 15, kMuted});
+  // A row apart from the next, so a tap on the line between them is nobody's.
+  constexpr double kTop = 144, kHeight = 64, kPitch = kHeight + 2, kWidth = 300;
+  constexpr double kLeft[] = {117, 437};
   std::vector<const platform::BoardRow*> shown;
   for (std::size_t r = 0; r < std::min(kCells, board.top.size()); ++r) {
     shown.push_back(&board.top[r]);
@@ -170,7 +171,7 @@ void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const platform::BoardRow& row = *shown[i];
     const double left = kLeft[i / 3];
-    const double top = kTop + static_cast<double>(i % 3) * kHeight;
+    const double top = kTop + static_cast<double>(i % 3) * kPitch;
     const std::uint32_t ink = mine(row) ? kDone : kInk;
     o.labels.push_back({std::to_string(row.rank) + ".", left + 28, top + 32, 22, ink});
     o.labels.push_back({shown_name(row), left + 160, top + 20, 20, ink});
@@ -185,15 +186,14 @@ void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
 
 // Beneath the board: the player's name, and a tap on it offers others.
 void name_button(engine::Overlay& o, const platform::Services& services) {
-  constexpr double kY = 372;
+  constexpr double kY = 374;
   const std::string chosen = services.player_name();
   const std::string name = chosen.empty() ? "none yet" : chosen;
   o.labels.push_back(
       {"Your name: " + name + " (tap to choose)", engine::kSceneCentreX, kY, 17, kMuted});
-  // A finger high, reaching up over the player's own row (a tap there chooses too) and short of
-  // the closing hint below.
-  constexpr double kBottom = kCloseHintY - 2;
-  o.buttons.push_back({227, kBottom - engine::kFingerSize, 627, kBottom, "", show_name_choice});
+  // A finger high, between the board's last row of cells and the closing hint.
+  constexpr double kTop = kY - engine::kFingerSize / 2;
+  o.buttons.push_back({227, kTop, 627, kTop + engine::kFingerSize, "", show_name_choice});
 }
 }  // namespace
 

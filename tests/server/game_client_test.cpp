@@ -296,7 +296,7 @@ TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
   menu_of(another_player);
   screens::show_leaderboards(another_player.world());
   ASSERT_TRUE(another_player.world().overlay());
-  EXPECT_EQ(labels_reading(another_player.world(), "Everyone's best totals"), 1);
+  EXPECT_EQ(labels_reading(another_player.world(), "Everyone's best totals: tap one to watch"), 1);
   EXPECT_EQ(labels_reading(another_player.world(), "player " + account().first.substr(0, 6)), 1);
   EXPECT_EQ(labels_reading(another_player.world(),
                            std::to_string(total["entries"][0]["total"].get<long long>())),
@@ -336,7 +336,7 @@ TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
   screens::show_leaderboards(offline.world());
   ASSERT_TRUE(offline.world().overlay());
   EXPECT_EQ(labels_reading(offline.world(), "Offline: scores on this device"), 1);
-  EXPECT_EQ(labels_reading(offline.world(), "Everyone's best totals"), 0);
+  EXPECT_EQ(labels_reading(offline.world(), "Everyone's best totals: tap one to watch"), 0);
   offline.tap(427, 240);
   offline.step(2);
   screens::show_achievements(offline.world());
