@@ -25,6 +25,12 @@
       const at = Module.ccall("trayrush_command", "number", ["array", "number"], [bytes, bytes.length]);
       return new TextDecoder().decode(Module.HEAPU8.subarray(at, at + Module._trayrush_answer_length()));
     },
+    // The game services as the game sees them: { online, signed_in, player, tickets, waiting }.
+    services() {
+      if (!api.booted) return { online: false };
+      const at = Module.ccall("trayrush_services", "number", [], []);
+      return JSON.parse(new TextDecoder().decode(Module.HEAPU8.subarray(at, at + Module._trayrush_answer_length())));
+    },
     // A save still on its way into the browser's storage (it starts at once after each save).
     get saving() {
       return Boolean(window.Module && Module.trayrushSaving && Module.trayrushSaving());
@@ -411,6 +417,24 @@
       .catch((e) => console.log("no offline copy of " + url + ": " + e));
   }
 
+  // Whether the origin that serves the page gives the game services too (trayrush-server --web):
+  // its health, asked while the game downloads. "no" for a static host, which answers something
+  // else; "unknown" without an answer (offline, the server down), where the game counts on them
+  // if it signed in before. The game reads the answer as it starts.
+  const HEALTH_MS = 3000;
+  function askForServices() {
+    const stop = typeof AbortController === "function" ? new AbortController() : null;
+    const timer = setTimeout(() => stop && stop.abort(), HEALTH_MS);
+    return fetch("/api/v1/health", { cache: "no-store", credentials: "omit", signal: stop && stop.signal })
+      .then(async (response) => {
+        if (response.status >= 500) return "unknown";
+        const body = response.ok ? await response.json().catch(() => null) : null;
+        return body && body.status === "ok" ? "yes" : "no";
+      }, () => "unknown")
+      .finally(() => clearTimeout(timer));
+  }
+  const servicesAsked = askForServices().then((answer) => { window.Module.trayrushServices = answer; });
+
   async function loadGame() {
     status.textContent = "Loading…";
     showProgress();
@@ -421,6 +445,7 @@
       return;
     }
     status.textContent = "Starting…";
+    await servicesAsked;
     startProgram();
   }
 

@@ -72,6 +72,20 @@ void write_object(JsonOut& j, const engine::Object& o) {
   } else {
     j.null();
   }
+  // Where a tap must land, for a kind that takes its taps in an area of its own.
+  if (o.world().kinds().info(o.kind()).tap_area) {
+    j.key("tap");
+    if (const auto box = o.tap_box()) {
+      j.open_array();
+      j.number(box->left);
+      j.number(box->top);
+      j.number(box->right);
+      j.number(box->bottom);
+      j.close_array();
+    } else {
+      j.null();
+    }
+  }
   j.key("timers");
   j.open_array();
   for (int t : o.timers()) j.integer(t);

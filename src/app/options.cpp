@@ -31,6 +31,18 @@ std::optional<int> day_of(const std::string& text) {
   }
   return value;
 }
+// WIDTHxHEIGHT, each from 16 to 7680: a window anyone could have.
+std::optional<std::pair<int, int>> window_of(const std::string& text) {
+  constexpr int kSmallest = 16, kLargest = 7680;
+  int w = 0, h = 0;
+  const char* end = text.data() + text.size();
+  const auto [x, ew] = std::from_chars(text.data(), end, w);
+  if (ew != std::errc() || x == end || *x != 'x') return std::nullopt;
+  const auto [last, eh] = std::from_chars(x + 1, end, h);
+  if (eh != std::errc() || last != end) return std::nullopt;
+  if (w < kSmallest || h < kSmallest || w > kLargest || h > kLargest) return std::nullopt;
+  return std::pair{w, h};
+}
 }  // namespace
 
 std::optional<int> parse_options(int argc, char** argv, Options& out) {
@@ -65,6 +77,11 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       "--verify", verify, "Re-run a replay headless and print whether its claim holds (JSON)");
   auto* replay_opt = cli.add_option(
       "--replay", replay, "Watch a replay (with --headless --script, the script's steps play it)");
+  std::string window;
+  auto* window_opt =
+      cli.add_option("--window", window,
+                     "With --script: the window's size in pixels, which its shots are painted at")
+          ->type_name("WIDTHxHEIGHT");
   // A replay file opened from a file manager or a desktop entry comes as the only argument.
   std::string replay_file;
   auto* file_opt = cli.add_option("file", replay_file, "A replay file to watch, as --replay FILE")
@@ -115,6 +132,19 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       return 2;
     }
     out.replay = replay_file;
+  }
+  if (*window_opt) {
+    out.window = window_of(window);
+    if (!out.window) {
+      std::cerr << "trayrush: --window takes WIDTHxHEIGHT, each from 16 to 7680 pixels, not '"
+                << window.substr(0, 32) << (window.size() > 32 ? "...'" : "'") << '\n';
+      return 2;
+    }
+    if (!out.script || out.headless) {
+      std::cerr << "trayrush: --window sizes a scripted run's shots: it needs --script and a "
+                   "picture (no --headless)\n";
+      return 2;
+    }
   }
   if (out.verify && (out.replay || out.script)) {
     std::cerr << "trayrush: --verify runs alone, without --replay or --script\n";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/presentation.hpp"
 
@@ -19,6 +20,8 @@ struct Options {
   std::optional<int> day;
   std::optional<std::filesystem::path> verify;  // re-run this replay and say whether it holds
   std::optional<std::filesystem::path> replay;  // watch this replay
+  // A scripted run's window, in pixels: its shots are what a window of that size paints.
+  std::optional<std::pair<int, int>> window;
   // Subtitles with the sound on and reduced motion: as given, until the saved choices and the
   // system's come to it (none given: off).
   platform::Presentation presentation;

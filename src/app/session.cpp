@@ -11,9 +11,11 @@
 #include "replay/replay_text.hpp"
 #include "replay/seed.hpp"
 
-#if TRAYRUSH_ONLINE
-#include "online/curl_http.hpp"
 #include "online/online_services.hpp"
+#ifdef __EMSCRIPTEN__
+#include "online/fetch_http.hpp"
+#else
+#include "online/curl_http.hpp"
 #endif
 
 #if !defined(__linux__) || defined(__ANDROID__)
@@ -23,7 +25,6 @@
 
 namespace app {
 
-#if TRAYRUSH_ONLINE
 namespace {
 
 std::unique_ptr<online::OnlineServices> online_services(const SessionSettings& settings,
@@ -34,9 +35,23 @@ std::unique_ptr<online::OnlineServices> online_services(const SessionSettings& s
   o.data_dir = settings.data_dir;
   o.days = core::kDays;
   o.board = TRAYRUSH_LEADERBOARD_ID;
-  if (settings.wait_for_services) o.wait_at_sign_in = std::chrono::seconds(10);
+  if (settings.wait_for_services) o.wait_under_script = std::chrono::seconds(10);
+  if (settings.pending) {
+    // The browser's saved folder: each change to the services' files is made again on what the
+    // browser's database holds, then copied out, as the saves are.
+    o.kept = [pending = settings.pending,
+              saved = settings.after_save](std::function<void()> again) {
+      pending->add(std::move(again));
+      if (saved) saved();
+    };
+  }
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<online::OnlineServices>(o, online::make_fetch_http(settings.services_url),
+                                                  local, log);
+#else
   return std::make_unique<online::OnlineServices>(o, online::make_curl_http(settings.services_url),
                                                   local, log);
+#endif
 }
 
 class Intake final : public engine::WorldWatcher {
@@ -55,7 +70,6 @@ class Intake final : public engine::WorldWatcher {
 };
 
 }  // namespace
-#endif
 
 Session::~Session() = default;
 
@@ -67,9 +81,7 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
                     ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
                     : std::nullopt,
                 settings.services, log),
-#if TRAYRUSH_ONLINE
       online_(online_services(settings, services_, log)),
-#endif
       saved_services_(online_ ? static_cast<platform::Services&>(*online_) : services_,
                       settings.after_save, settings.pending) {
   if (settings.data_dir) {
@@ -88,7 +100,6 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
   world_ = std::make_unique<engine::World>(std::move(setup));
   game::install(*world_);
   replay::SeedSource seeds = settings.day_seeds;
-#if TRAYRUSH_ONLINE
   server_ = static_cast<online::OnlineServices*>(online_.get());
   if (server_ && !seeds) {
     seeds = [online = server_](int day) -> std::optional<replay::TicketSeed> {
@@ -98,7 +109,6 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
       return replay::TicketSeed{*seed, ticket->id};
     };
   }
-#endif
   recorder_ = std::make_unique<replay::Recorder>(
       *world_,
       [this](const replay::Replay& day) {
@@ -112,15 +122,15 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
           }
           if (settings_.after_save) settings_.after_save();
         }
-#if TRAYRUSH_ONLINE
         if (server_) server_->post_day(replay::write_replay(day));
-#endif
         if (settings_.day_played) settings_.day_played(day);
       },
       seeds);
-#if TRAYRUSH_ONLINE
   if (server_) intake_ = std::make_unique<Intake>(*world_, *server_);
-#endif
+}
+
+void Session::between_steps() {
+  if (server_) server_->take_in();
 }
 
 void Session::boot() {

@@ -55,6 +55,11 @@ class Session {
   const game::GameData& data() const { return data_; }
   // The game paused itself between two steps (a lost window focus): the day's replay needs it.
   void paused_itself() { recorder_->paused_between_steps(); }
+  // Where no step runs for a while (a scripted page waiting for its next line), the services'
+  // answers are taken in between frames, which lie between steps too.
+  void between_steps();
+  // The server's services, when an address is given.
+  online::OnlineServices* server() { return server_; }
   // The kept replays, when there is a data folder.
   const std::optional<replay::Shelf>& shelf() const { return shelf_; }
 
@@ -63,9 +68,9 @@ class Session {
   game::GameData data_;
   std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
-  // A server's services, over the local ones, when an address is given (none in the browser).
+  // A server's services, over the local ones, when an address is given.
   std::unique_ptr<platform::Services> online_;
-  [[maybe_unused]] online::OnlineServices* server_ = nullptr;  // read only where online builds
+  online::OnlineServices* server_ = nullptr;
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
   std::optional<replay::Shelf> shelf_;

@@ -43,8 +43,10 @@ int run_window_script(const Options& options) {
     return 1;
   }
   platform::headless::StreamLog log;
+  const auto size = options.window.value_or(std::pair{kSceneWidth, kSceneHeight});
+  const int width = size.first, height = size.second;
   const sdl::WindowPtr window(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
-                                               SDL_WINDOWPOS_UNDEFINED, kSceneWidth, kSceneHeight,
+                                               SDL_WINDOWPOS_UNDEFINED, width, height,
                                                SDL_WINDOW_HIDDEN));
   if (!window) {
     std::cerr << "trayrush: no display available: " << SDL_GetError() << '\n';
@@ -55,8 +57,7 @@ int run_window_script(const Options& options) {
       sdl::make_renderer(window.get(), {.software_only = true, .target_textures = true}, log);
   if (!renderer) return 1;
   const sdl::TexturePtr frame(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_TARGET, kSceneWidth,
-                                                kSceneHeight));
+                                                SDL_TEXTUREACCESS_TARGET, width, height));
   if (!frame) {
     std::cerr << "trayrush: cannot make a picture to draw on: " << SDL_GetError() << '\n';
     return 1;
@@ -81,19 +82,18 @@ int run_window_script(const Options& options) {
   }
   engine::World& world = room->world();
   paint::Graphics graphics(renderer.get(), world.sprites(), graphics_paths(roots, log), log);
-  const sdl::Letterbox whole =
-      sdl::fit_letterbox(kSceneWidth, kSceneHeight, kSceneWidth, kSceneHeight);
+  const sdl::Letterbox whole = sdl::fit_letterbox(width, height, kSceneWidth, kSceneHeight);
 
-  ScriptRunner runner(
-      world, std::cout, std::cerr, [&](const std::string& file) -> std::optional<std::string> {
-        SDL_SetRenderTarget(renderer.get(), frame.get());
-        engine::DrawList list = room->draw();
-        if (options.presentation.reduced_motion) calm_motion(list, room->world());
-        graphics.paint_frame(list, whole);
-        auto failed = sdl::save_png(renderer.get(), kSceneWidth, kSceneHeight, file);
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        return failed;
-      });
+  ScriptRunner runner(world, std::cout, std::cerr,
+                      [&](const std::string& file) -> std::optional<std::string> {
+                        SDL_SetRenderTarget(renderer.get(), frame.get());
+                        engine::DrawList list = room->draw();
+                        if (options.presentation.reduced_motion) calm_motion(list, room->world());
+                        graphics.paint_frame(list, whole);
+                        auto failed = sdl::save_png(renderer.get(), width, height, file);
+                        SDL_SetRenderTarget(renderer.get(), nullptr);
+                        return failed;
+                      });
   runner.drive(*room);
   std::uint64_t steps = 0;
   runner.on_step([&steps] {

@@ -27,7 +27,7 @@ constexpr int kSeparation[] = {0, -50, -25};
 // Proportional spacing measures each glyph's own width; the separation is then added, so the
 // glyphs carry the room it takes back.
 constexpr int kRoomForSeparation[] = {0, 50, 25};
-constexpr int kOutlineOverlap = 2;
+constexpr int kOutlineOverlap = 4;
 }  // namespace
 
 engine::SpriteFont make_font(const engine::World& world, int which) {

@@ -39,6 +39,9 @@ class Dresser {
   virtual ~Dresser() = default;
   virtual void after_step(const World&) {}
   virtual void dress(const World&, Dressing&) const = 0;
+  // While a dresser says so, the objects that stand deactivated stay in the picture as they stood
+  // (their decorations and texts too), beneath the active ones: a frozen scene under what froze it.
+  virtual bool shows_still(const World&) const { return false; }
   virtual std::vector<Dressed> pictures() const = 0;
 };
 

@@ -34,6 +34,10 @@ void KindRegistry::shows_one_frame(KindId kind, std::function<int(const World&)>
   kinds_.at(static_cast<size_t>(kind)).one_frame = std::move(frame);
 }
 
+void KindRegistry::taps_within(KindId kind, Object::Box around_origin) {
+  kinds_.at(static_cast<size_t>(kind)).tap_area = around_origin;
+}
+
 void KindRegistry::makes(KindId kind, std::vector<std::string> kinds) {
   auto& list = kinds_.at(static_cast<size_t>(kind)).makes;
   list.insert(list.end(), kinds.begin(), kinds.end());

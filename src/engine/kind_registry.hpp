@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 #include "engine/kind_name.hpp"
 #include "engine/object.hpp"
+#include "engine/scene_geometry.hpp"
 
 namespace engine {
 
@@ -32,6 +34,10 @@ struct KindInfo {
   // For a kind that shows one frame of its own picture, chosen from the world when it is made:
   // that frame, worked out the same way.
   std::function<int(const World&)> one_frame;
+  // Scene pixels around the origin that take a tap instead of the picture's box, for a control
+  // whose picture is smaller than a finger: it holds the picture at rest and stays put, neither
+  // scaled nor mirrored, while the picture pulses or twitches.
+  std::optional<Object::Box> tap_area;
 };
 
 // The handlers a class overrides: an inherited one is Object's own and does nothing.
@@ -41,6 +47,11 @@ constexpr Handlers handlers_of() {
   using Tap = void (Object::*)(World&, double, double);
   return {!std::is_same_v<decltype(&T::on_step), Step>, !std::is_same_v<decltype(&T::on_tap), Tap>,
           !std::is_same_v<decltype(&T::on_draw_end), Step>};
+}
+
+// A tap area centred on the origin, a finger's size unless asked for more.
+constexpr Object::Box finger_box(double width = kFingerSize, double height = kFingerSize) {
+  return {-width / 2, -height / 2, width / 2, height / 2};
 }
 
 class KindRegistry {
@@ -57,6 +68,7 @@ class KindRegistry {
                         handlers_of<T>(),
                         {},
                         {},
+                        {},
                         {}});
   }
   // A family member built with its index.
@@ -71,11 +83,15 @@ class KindRegistry {
                         handlers_of<T>(),
                         {},
                         {},
+                        {},
                         {}});
   }
   void shows(KindId kind, std::vector<std::string> sprites);
   void makes(KindId kind, std::vector<std::string> kinds);
   void shows_one_frame(KindId kind, std::function<int(const World&)> frame);
+  // Left, top, right and bottom from the origin, in scene pixels: the box that takes a tap while
+  // the picture has a size on the screen.
+  void taps_within(KindId kind, Object::Box around_origin);
   // -1 when no kind has the name.
   KindId find(KindName name) const {
     if (slots_.empty()) return -1;

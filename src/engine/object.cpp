@@ -256,4 +256,13 @@ std::optional<Object::Box> Object::bbox() const {
   return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
+std::optional<Object::Box> Object::tap_box() const {
+  auto box = bbox();
+  if (!box || !(box->right > box->left) || !(box->bottom > box->top)) return std::nullopt;
+  if (const auto& area = world_->kinds().info(kind_).tap_area) {
+    return Box{x + area->left, y + area->top, x + area->right, y + area->bottom};
+  }
+  return box;
+}
+
 }  // namespace engine

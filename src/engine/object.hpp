@@ -123,6 +123,9 @@ class alignas(64) Object {
     double left, top, right, bottom;
   };
   std::optional<Box> bbox() const;
+  // What a tap must land in: the kind's tap area where it has one, else the picture's box;
+  // nothing while the picture has no size on the screen (scaled to 0).
+  std::optional<Box> tap_box() const;
 
   World& world() const { return *world_; }
 

@@ -29,14 +29,14 @@ bool Particles::gone(const Burst& burst) const {
   return now_ - burst.born >= static_cast<std::uint64_t>(longest);
 }
 
-void Particles::ring(double x, double y, BurstSize size, std::uint32_t color) {
+void Particles::ring(double x, double y, BurstSize size, std::uint32_t color, Owner owner) {
   forget_gone();
-  waiting_.push_back({Shape::Ring, size, x, y, color, now_});
+  waiting_.push_back({Shape::Ring, size, x, y, color, now_, owner});
 }
 
 void Particles::firework(double x, double y, BurstSize size, std::uint32_t color) {
   forget_gone();
-  waiting_.push_back({Shape::Firework, size, x, y, color, now_});
+  waiting_.push_back({Shape::Firework, size, x, y, color, now_, 0});
 }
 
 void Particles::clear() {
@@ -77,19 +77,19 @@ void Particles::work_out(const Burst& b) const {
       const double a = 2 * std::numbers::pi * i / count;
       const double speed = 3.2 * s;
       sparks_.push_back({b.x, b.y, std::cos(a) * speed, std::sin(a) * speed, 0, 4.5 * s, 0.1 * s,
-                         b.x, b.y, b.color, kRingLife, 0, b.born});
+                         b.x, b.y, b.color, kRingLife, 0, b.born, b.owner});
     } else {
       // Four draws a spark, in this order.
       const double a = random_.real(0, 2 * std::numbers::pi);
       const double speed = random_.real(1.0, 4.5) * s;
       sparks_.push_back({b.x, b.y, std::cos(a) * speed, std::sin(a) * speed - 1.0, 0.12,
                          random_.real(2.0, 4.0) * s + 1, 0.06, b.x, b.y, b.color,
-                         random_.irandom(24, 40), 0, b.born});
+                         random_.irandom(24, 40), 0, b.born, b.owner});
     }
   }
 }
 
-void Particles::draw(std::vector<ParticleDraw>& out) const {
+void Particles::draw(std::vector<ParticleDraw>& out, const OwnerGone& gone) const {
   work_out();
   std::erase_if(sparks_, [this](const Spark& p) { return p.gone(now_); });
   for (auto& p : sparks_) {
@@ -102,6 +102,7 @@ void Particles::draw(std::vector<ParticleDraw>& out) const {
       p.vy *= 0.95;
       p.radius = std::max(0.5, p.radius - p.shrink);
     }
+    if (p.owner != 0 && gone && gone(p.owner)) continue;
     const double age = static_cast<double>(p.age) / p.life;
     out.push_back({p.x, p.y, p.radius, p.color, 1.0 - age, p.from_x, p.from_y, age});
   }

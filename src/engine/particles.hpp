@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/draw_list.hpp"
@@ -16,10 +17,13 @@ enum class BurstSize { Small, Medium, Large };
 // moved all along; a run that never draws (headless, a bot) only keeps the generator in turn.
 class Particles {
  public:
-  void ring(double x, double y, BurstSize size, std::uint32_t color);
+  // A burst may belong to an object (its id; 0 for none), and is drawn only while that lives.
+  using Owner = std::uint64_t;
+  using OwnerGone = std::function<bool(Owner)>;
+  void ring(double x, double y, BurstSize size, std::uint32_t color, Owner owner = 0);
   void firework(double x, double y, BurstSize size, std::uint32_t color);
   void advance() { ++now_; }
-  void draw(std::vector<ParticleDraw>& out) const;
+  void draw(std::vector<ParticleDraw>& out, const OwnerGone& gone = {}) const;
   void clear();
   size_t count() const;
 
@@ -31,6 +35,7 @@ class Particles {
     double x, y;
     std::uint32_t color;
     std::uint64_t born;  // the step count it was asked for at
+    Owner owner;
   };
   struct Spark {
     double x, y, vx, vy, gravity, radius, shrink;
@@ -38,6 +43,7 @@ class Particles {
     std::uint32_t color;
     int life, age;
     std::uint64_t born;
+    Owner owner;
     bool gone(std::uint64_t now) const { return now - born >= static_cast<std::uint64_t>(life); }
   };
   static constexpr int kRingLife = 26;

@@ -119,14 +119,17 @@ void World::arm(KindId kind, int timer, int steps) {
 
 void World::deactivate_all() {
   for (auto& o : objects_) o->set_active(false);
+  still_.reset();
 }
 
 void World::activate(KindId kind) {
   each(kind, [](Object& o) { o.set_active(true); });
+  still_.reset();
 }
 
 void World::activate_all() {
   for (auto& o : objects_) o->set_active(true);
+  still_.reset();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -165,6 +168,7 @@ void World::enter_scene(int index) {
   // So does a platform screen: one opened under a closing curtain would stay over the next
   // scene, taking its taps while it runs.
   overlay_.reset();
+  still_.reset();
   scene_ = index;
   const auto& scene = (*scenes_)[static_cast<size_t>(index)];
   record_event("scene", {{"to", scene.name}});
@@ -279,10 +283,9 @@ void World::run_phase_taps() {
     each_listed(tappable_, [&](Object& o) {
       // Activation can change inside the loop: a tap handler may deactivate everything.
       if (!o.alive_ || !o.active_) return;
-      const auto box = o.bbox();
-      // A picture with no size on the screen (scaled to 0) cannot be hit.
-      if (box && box->right > box->left && box->bottom > box->top && tap.x >= box->left &&
-          tap.x <= box->right && tap.y >= box->top && tap.y <= box->bottom) {
+      const auto box = o.tap_box();
+      if (box && tap.x >= box->left && tap.x <= box->right && tap.y >= box->top &&
+          tap.y <= box->bottom) {
         o.on_tap(*this, tap.x, tap.y);
       }
     });
@@ -373,13 +376,14 @@ std::string colour_text(std::uint32_t color) {
 }
 }  // namespace
 
-void World::ring_burst(double x, double y, BurstSize size, std::uint32_t color) {
+void World::ring_burst(double x, double y, BurstSize size, std::uint32_t color,
+                       const Object* owner) {
   record_event("effect", {{"effect", std::string("ring")},
                           {"size", size_name(size)},
                           {"x", x},
                           {"y", y},
                           {"color", colour_text(color)}});
-  particles_.ring(x, y, size, color);
+  particles_.ring(x, y, size, color, owner ? owner->id() : 0);
 }
 
 void World::firework_burst(double x, double y, BurstSize size, std::uint32_t color) {
@@ -462,6 +466,31 @@ void World::draw_text(FontId font, double x, double y, std::string_view text, st
 }
 
 DrawList World::draw() {
+  const bool still = std::any_of(dressers_.begin(), dressers_.end(),
+                                 [this](const auto& d) { return d->shows_still(*this); });
+  if (!still) {
+    still_.reset();
+    return draw_active();
+  }
+  if (!still_) still_ = draw_still();
+  DrawList out = draw_active();
+  out.sprites.insert(out.sprites.begin(), still_->begin(), still_->end());
+  return out;
+}
+
+// The still objects drawn as if they were the active ones, and the active ones left out; their
+// texts and decorations go with their sprites, all beneath what is active now.
+std::vector<SpriteDraw> World::draw_still() {
+  for (auto& o : objects_) o->active_ = !o->active_;
+  DrawList frame = draw_active();
+  for (auto& o : objects_) o->active_ = !o->active_;
+  std::vector<SpriteDraw> out = std::move(frame.sprites);
+  out.insert(out.end(), frame.texts.begin(), frame.texts.end());
+  out.insert(out.end(), frame.top.begin(), frame.top.end());
+  return out;
+}
+
+DrawList World::draw_active() {
   DrawList out;
   Dressing dressing;
   for (const auto& d : dressers_) d->dress(*this, dressing);
@@ -488,7 +517,10 @@ DrawList World::draw() {
     if (o->alive_ && o->active_ && o->visible) o->on_draw_end(*this);
   }
   drawing_ = nullptr;
-  particles_.draw(out.particles);
+  particles_.draw(out.particles, [this](Particles::Owner id) {
+    const Object* o = get(id);
+    return !o || !o->alive();
+  });
   out.top = std::move(dressing.top);
   out.words = std::move(dressing.words);
   draw_overlay(out);

@@ -186,7 +186,9 @@ class World {
   int sound_length(const std::string& stem) const { return sounds_.length(stem); }
 
   // --- effects, drawn above every object
-  void ring_burst(double x, double y, BurstSize size, std::uint32_t color);
+  // A burst thrown by an object for its own sake (a purchase's ring) may end with it: `owner`.
+  void ring_burst(double x, double y, BurstSize size, std::uint32_t color,
+                  const Object* owner = nullptr);
   void firework_burst(double x, double y, BurstSize size, std::uint32_t color);
   const Particles& particles() const { return particles_; }
 
@@ -240,6 +242,8 @@ class World {
   void reap();
   bool tap_overlay(double x, double y);
   void draw_overlay(DrawList& out) const;
+  DrawList draw_active();
+  std::vector<SpriteDraw> draw_still();
   template <class F>
   void each_live_active(F&& f);
   template <class F>
@@ -287,6 +291,9 @@ class World {
   std::optional<Overlay> overlay_;
   std::vector<SpriteFont> fonts_;
   DrawList* drawing_ = nullptr;  // the list being filled while end-of-draw handlers run
+  // The deactivated objects' picture, made at the first draw that shows it and kept while they
+  // stand still, so that a frozen scene's picture does not move with the steps.
+  std::optional<std::vector<SpriteDraw>> still_;
   std::deque<Event> events_;
   std::uint64_t events_dropped_ = 0;
   std::vector<std::unique_ptr<Dresser>> dressers_;

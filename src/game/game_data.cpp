@@ -9,6 +9,7 @@
 #include "restaurant/kinds.hpp"
 #include "screens/kinds.hpp"
 #include "screens/tap_hint.hpp"
+#include "shop/affordability.hpp"
 #include "shop/kinds.hpp"
 #include "shop/locked_cards.hpp"
 
@@ -43,6 +44,7 @@ void install(engine::World& world) {
   install_record(world);
   restaurant::add_floor_dressers(world);
   shop::add_locked_cards(world);
+  shop::add_affordability(world);
   screens::add_tap_hints(world);
 }
 

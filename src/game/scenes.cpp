@@ -79,7 +79,7 @@ std::vector<Placement> floor_scene() {
   s.push_back(at(core::kClockFace, kClockX, kClockY));
   s.push_back(at(kClockHand, kClockX, kClockY));
   s.push_back(at(kTelephone, kTelephoneX, kTelephoneY));
-  s.push_back(at(screens::kMenuButton, kMenuButtonX, kMenuButtonY));
+  s.push_back(at(screens::kMenuButton, kFloorMenuButtonX, kFloorMenuButtonY));
   s.push_back(at(kPauseButton, kPauseButtonX, kPauseButtonY));
   s.push_back(at(screens::kSoundSwitch, kFloorSoundSwitchX, kFloorSoundSwitchY));
   s.push_back(at(core::kDayBanner, kSceneCentreX, kDayBannerY));

@@ -64,7 +64,10 @@ void Cola::on_timer(engine::World& world, int timer) {
 }
 
 void register_cola_kinds(engine::KindRegistry& kinds) {
-  kinds.add<Cola>(std::string(kColaRow.kind), std::string(kColaRow.kind), kColaRow.depth);
+  const auto cola =
+      kinds.add<Cola>(std::string(kColaRow.kind), std::string(kColaRow.kind), kColaRow.depth);
+  // Within the machine's picture, which takes no tap while a cola is out, and above its foot.
+  kinds.taps_within(cola, {-engine::kFingerSize / 2, -36, engine::kFingerSize / 2, 28});
 }
 
 }  // namespace restaurant

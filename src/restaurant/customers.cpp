@@ -239,7 +239,10 @@ void register_customer_kinds(engine::KindRegistry& kinds) {
     // What serving it brings: the money or the angry face, and the points either way.
     kinds.makes(customer, {std::string(r.money), "cara_enfadada", std::string(kPointsFirstKind),
                            std::string(kPointsSecondKind)});
-    kinds.add_member<SpeechBubble>(std::string(r.bubble), "bocadillo", 90, t);
+    // Down to a finger's height: the top band stays as it is, the customer below is the same
+    // table's.
+    kinds.taps_within(kinds.add_member<SpeechBubble>(std::string(r.bubble), "bocadillo", 90, t),
+                      {-60, -28, 60, -28 + engine::kFingerSize});
     kinds.add_member<PatienceBar>(std::string(r.bar), "barra", 85, t);
     for (int i = 0; i < 3; ++i) {
       kinds.add_member<OrderIcon>(std::string(r.icons[static_cast<size_t>(i)]), "comida_iconos", 80,

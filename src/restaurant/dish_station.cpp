@@ -61,12 +61,19 @@ void DishStation::pick_up(engine::World& world) {
   put_on_tray(world, slot, row_.code, row_.dish);
 }
 
+namespace {
+constexpr double kStationWidth = 68;  // the pictures'
+}  // namespace
+
 void register_dish_station_kinds(engine::KindRegistry& kinds) {
   for (size_t d = 1; d < kDishStations.size(); ++d) {
     const DishStationRow& row = kDishStations[d];
     const auto station = kinds.add_member<DishStation>(std::string(row.kind), std::string(row.kind),
                                                        row.depth, row.dish);
     kinds.makes(station, {std::string(row.placeholder)});
+    // As wide as the picture, a finger high: a pulse grows the picture, not what takes the tap,
+    // so the money on the table above never shares one.
+    kinds.taps_within(station, engine::finger_box(kStationWidth));
     kinds.add<StationPlaceholder>(std::string(row.placeholder), std::string(row.placeholder),
                                   row.depth);
   }

@@ -7,13 +7,17 @@
 
 namespace restaurant {
 
-// The floor's decorations (goal meter, clock slice, sold-out signs, reactions, the guide hand):
+// The floor's decorations (goal meter and its tick, clock slice, the score over coin sparks, the
+// ringing telephone, sold-out badges, the tray and its dishes, the pouring cola, reactions, moods,
+// the guide hand, the frozen floor under the pause panel):
 // pictures drawn from the state, never objects, so they change nothing a dump or a tap sees.
 void add_floor_dressers(engine::World& world);
 
 std::unique_ptr<engine::Dresser> make_hud_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_station_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_reaction_dressing(const engine::SpriteCatalogue& sprites);
+std::unique_ptr<engine::Dresser> make_pause_dressing();
+std::unique_ptr<engine::Dresser> make_mood_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites,
                                                      const engine::KindRegistry& kinds);
 

@@ -24,6 +24,10 @@ bool cola_out(const engine::World& world) {
 }
 }  // namespace
 
+double DrinkMachine::pour_share() const {
+  return contador_ / kTicksPerCola;
+}
+
 void DrinkMachine::on_create(engine::World&) {
   origx_ = x;
   origy_ = y;

@@ -14,6 +14,9 @@ class DrinkMachine final : public engine::Object {
   void on_timer(engine::World& world, int timer) override;
   void write_vars(engine::ValueWriter& out) const override;
 
+  // How far the pour has come, 0 (idle) to 1 (the cola comes out).
+  double pour_share() const;
+
  private:
   void shake_tick(engine::World& world);
 

@@ -13,16 +13,14 @@
 #include "core/globals.hpp"
 #include "restaurant/dressing.hpp"
 #include "restaurant/gate.hpp"
+#include "restaurant/guide_placement.hpp"
 #include "restaurant/names.hpp"
 
 namespace restaurant {
 
 namespace {
 constexpr int kStations = 12;
-constexpr double kBobPixels = 10;
-constexpr double kBobSpeed = 0.12;   // radians per step
-constexpr double kLeftColumn = 110;  // telephone, clock and drink machine stand left of this
-constexpr double kPointLeft = -90;   // degrees: the hand, drawn pointing down, turned
+constexpr double kBobSpeed = 0.12;  // radians per step
 
 // The empty-station signs, resolved once.
 class Placeholders {
@@ -52,7 +50,7 @@ int dish_of_code(double code) {
 class GuideDressing final : public engine::Dresser {
  public:
   GuideDressing(const engine::SpriteCatalogue& sprites, const engine::KindRegistry& kinds)
-      : hand_(sprites.find("mano_guia")), placeholders_(kinds) {}
+      : hand_(sprites.find("mano_guia")), hand_info_(sprites.info(hand_)), placeholders_(kinds) {}
 
   void after_step(const engine::World& world) override {
     // Once found it stays found: nothing left to watch.
@@ -66,16 +64,13 @@ class GuideDressing final : public engine::Dresser {
     if (!target) return;
     const auto box = target->bbox();
     if (!box) return;
-    const double bob = kBobPixels * std::fabs(std::sin(world.steps() * kBobSpeed));
-    if (box->right < kLeftColumn) {
-      // The clock stands above the telephone and the machine: point at them from the right.
-      out.add_top(
-          picture(hand_, box->right - 4 + bob, (box->top + box->bottom) / 2, 0, 1, 1, kPointLeft));
-      return;
-    }
-    const double x = (box->left + box->right) / 2;
-    const double y = std::max(box->top + 6, 20.0) - bob;
-    out.add_top(picture(hand_, x, y));
+    // Beside the target, never over a face, a bubble, the tray or a rising text.
+    const HandPlacement at =
+        place_hand(hand_info_, *box, guide_keep_clear(world), guide_rather_clear(world, *target));
+    const double bob = kHandBobPixels * std::fabs(std::sin(world.steps() * kBobSpeed));
+    const double rad = at.angle * M_PI / 180;
+    out.add_top(picture(hand_, at.tip_x - std::sin(rad) * bob, at.tip_y - std::cos(rad) * bob, 0, 1,
+                        1, at.angle));
   }
 
   std::vector<Dressed> pictures() const override { return {{"camarera", hand_}}; }
@@ -119,6 +114,7 @@ class GuideDressing final : public engine::Dresser {
   }
 
   engine::SpriteId hand_;
+  engine::SpriteInfo hand_info_;
   Placeholders placeholders_;
   bool telephone_found_ = false;
 };

@@ -8,7 +8,6 @@
 #include "core/globals.hpp"
 #include "core/names.hpp"
 #include "engine/world.hpp"
-#include "restaurant/gate.hpp"
 #include "restaurant/goal_flash.hpp"
 #include "restaurant/layout.hpp"
 
@@ -19,7 +18,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kLabelDepth = 5;
 constexpr double kPendingPointsPerStep = 5;
 
-constexpr double kScoreTextDx = 42, kScoreTextDy = -2;
 constexpr double kDayTextDx = 51, kDayTextDy = -1;
 constexpr double kGoalTextDx = 73, kGoalTextDy = 0;
 
@@ -52,6 +50,17 @@ void draw_floor_text(engine::World& world, double x, double y, std::string_view 
   world.draw_text(static_cast<int>(font), x, y, text, kWhite, std::clamp(alpha, 0.0, 1.0));
 }
 
+double floor_text_width(const engine::World& world, std::string_view text) {
+  const double font = core::globals(world).fuente2;
+  if (!std::isfinite(font) || font < 0 || font >= static_cast<double>(world.fonts().size())) {
+    return 0;
+  }
+  const engine::SpriteFont& f = world.fonts()[static_cast<size_t>(font)];
+  double width = 0;
+  for (char c : text) width += f.advance(c);
+  return width;
+}
+
 void ScoreLabel::on_create(engine::World&) {
   y = kLabelHiddenY;
 }
@@ -61,9 +70,9 @@ void ScoreLabel::on_step(engine::World& world) {
   check_goal(world);
 }
 
+// Also while the restock panel is open: its balance says what the basket leaves, the plate
+// still the day's points.
 void ScoreLabel::on_draw_end(engine::World& world) {
-  // The restock panel shows its own balance in its place.
-  if (restock_panel_open(world)) return;
   draw_floor_text(world, x + kScoreTextDx, y + kScoreTextDy,
                   whole_number(core::globals(world).score));
 }

@@ -16,6 +16,12 @@ std::string whole_number(double value);
 void draw_floor_text(engine::World& world, double x, double y, std::string_view text,
                      double alpha = 1);
 
+// How far a floor text's pen moves across it.
+double floor_text_width(const engine::World& world, std::string_view text);
+
+// Where the score label draws its number, from the label's position.
+inline constexpr double kScoreTextDx = 42, kScoreTextDy = -2;
+
 // The three plates along the bottom edge each draw their number over themselves. They start
 // below the scene; the opening banner slides them in and the day result slides them out.
 //

@@ -24,15 +24,21 @@ inline constexpr double kClockX = 44;
 inline constexpr double kClockY = 104;
 inline constexpr double kTelephoneX = 44;
 inline constexpr double kTelephoneY = 176;
-// The buttons keep clear of every other target, popping bubbles included: the menu button alone
-// in the top left corner, the pause far from it in the top right corner, the sound switch on the
-// wall below the pause, between table 4's bubble and its customer's right edge.
+// The buttons' finger-sized boxes keep clear of every other target. The top right corner,
+// between table 4 and the scene's edge, is narrower than a finger: the pause takes the top left
+// corner, in the top band where a tap makes no sparkle (a sparkle over the pause panel, and its
+// click after the resume, would be wrong); the menu button and the sound switch stand side by
+// side in the bottom left corner, below the drink machine, left of the first station and below
+// the day-result banners, which take taps at rest. The other scenes keep the menu button in the
+// top left corner.
 inline constexpr double kMenuButtonX = 26;
 inline constexpr double kMenuButtonY = 26;
-inline constexpr double kPauseButtonX = 837;
+inline constexpr double kPauseButtonX = 26;
 inline constexpr double kPauseButtonY = 26;
-inline constexpr double kFloorSoundSwitchX = 830;
-inline constexpr double kFloorSoundSwitchY = 118;
+inline constexpr double kFloorMenuButtonX = 30;
+inline constexpr double kFloorMenuButtonY = 423;
+inline constexpr double kFloorSoundSwitchX = 110;
+inline constexpr double kFloorSoundSwitchY = 423;
 // The ribbon near the top, so the sign with the day number below it hangs above the waitress.
 inline constexpr double kDayBannerY = 46;
 

@@ -1,5 +1,6 @@
 #include "restaurant/money.hpp"
 
+#include <array>
 #include <string>
 
 #include "core/constants.hpp"
@@ -14,6 +15,16 @@ namespace restaurant {
 
 namespace {
 constexpr int kMoneyDepth = 55;
+
+// A finger's square over each table's money, raised off the serving station below it; the
+// customer it covers takes no tap while the money lies there.
+constexpr std::array<engine::Object::Box, core::kTables> kMoneyTapAreas{{
+    {-32, -47, 32, 17},
+    {-32, -39, 32, 25},
+    {-32, -40, 32, 24},
+    {-32, -42, 32, 22},
+    {-32, -49, 32, 15},
+}};
 }  // namespace
 
 double table_payment(const engine::World& world, int table) {
@@ -42,6 +53,7 @@ void register_money_kinds(engine::KindRegistry& kinds) {
     const auto money =
         kinds.add_member<Money>(std::string(money_kind(t)), "dinero", kMoneyDepth, t);
     kinds.makes(money, {coin_kind(t), std::string(kPointsFirstKind)});
+    kinds.taps_within(money, kMoneyTapAreas[static_cast<size_t>(t)]);
   }
 }
 

@@ -35,8 +35,7 @@ bool pause_available(const engine::World& world) {
          core::globals(world).isPaused == 0;
 }
 
-// Drawn at three quarters, it fits the top band's corner right of table 4's bubble, where no
-// other target reaches and the floor takes no sparkle.
+// Drawn at three quarters; its finger-sized box is wider than the picture.
 void PauseButton::on_create(engine::World&) {
   xscale = kPauseButtonScale;
   yscale = kPauseButtonScale;
@@ -56,6 +55,8 @@ void PausePanel::on_tap(engine::World& world, double, double) {
 void register_pause_kinds(engine::KindRegistry& kinds) {
   const auto button = kinds.add<PauseButton>("btn_pausa", "btn_pausa", kPauseButtonDepth);
   kinds.makes(button, {"cartel_pausa"});
+  // Placed 26 pixels in from the top left corner; its box fills a finger's square of the corner.
+  kinds.taps_within(button, {-26, -26, engine::kFingerSize - 26, engine::kFingerSize - 26});
   kinds.add<PausePanel>("cartel_pausa", "cartel_pausa", kPausePanelDepth);
 }
 

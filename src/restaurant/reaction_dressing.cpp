@@ -1,4 +1,5 @@
-// A served customer beams with hearts; an angry face gets a red burst behind it.
+// A served customer beams with hearts; an angry face gets a red burst behind it and a cross in
+// front, so a wrong tray reads by its shape as well as its red.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,13 +19,16 @@ constexpr int kReactionDepth = 79;         // in front of the customer and the o
 constexpr double kBesideX = 42, kBesideY = 92;
 constexpr int kHearts = 3;
 constexpr int kAngerDepth = 1;  // behind the angry face
+// The cross sits on the angry face's lower edge, towards the customer, and grows with it.
+constexpr double kCrossX = -24, kCrossY = 22;
 
 class ReactionDressing final : public engine::Dresser {
  public:
   explicit ReactionDressing(const engine::SpriteCatalogue& sprites)
       : smile_(sprites.find("reaccion_feliz")),
         heart_(sprites.find("reaccion_corazon")),
-        anger_(sprites.find("reaccion_enfado")) {}
+        anger_(sprites.find("reaccion_enfado")),
+        cross_(sprites.find("reaccion_cruz")) {}
 
   void dress(const engine::World& world, engine::Dressing& out) const override {
     for (int t = 0; t < core::kTables; ++t) happy(world, t, out);
@@ -33,11 +37,17 @@ class ReactionDressing final : public engine::Dresser {
       auto burst = picture(anger_, face->x, face->y, 0, face->alpha, face->xscale,
                            static_cast<double>(world.steps() % 360) * 2);
       out.add(face->depth + kAngerDepth, burst);
+      out.add(face->depth - 1,
+              picture(cross_, face->x + kCrossX * face->xscale, face->y + kCrossY * face->yscale, 0,
+                      face->alpha, 0.6 + 0.4 * face->xscale));
     }
   }
 
   std::vector<Dressed> pictures() const override {
-    return {{"cliente0", smile_}, {"cliente0", heart_}, {"cara_enfadada", anger_}};
+    return {{"cliente0", smile_},
+            {"cliente0", heart_},
+            {"cara_enfadada", anger_},
+            {"cara_enfadada", cross_}};
   }
 
  private:
@@ -62,7 +72,7 @@ class ReactionDressing final : public engine::Dresser {
     out.add(kReactionDepth, picture(smile_, x, y, 0, fade, pop));
   }
 
-  engine::SpriteId smile_, heart_, anger_;
+  engine::SpriteId smile_, heart_, anger_, cross_;
 };
 }  // namespace
 

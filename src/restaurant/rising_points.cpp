@@ -38,10 +38,15 @@ void RisingPoints::on_timer(engine::World& world, int timer) {
 }
 
 void RisingPoints::on_draw_end(engine::World& world) {
+  if (shown_while_ != 0) {
+    const engine::Object* owner = world.get(shown_while_);
+    if (!owner || !owner->alive()) return;
+  }
   // A loss carries its own minus sign, and nothing shows no sign at all.
   char text[40];
   std::snprintf(text, sizeof text, ppp > 0 ? "+%s" : "%s", whole_number(ppp).c_str());
-  draw_floor_text(world, x, y, text, alfa);
+  const double dx = centred_ ? -floor_text_width(world, text) / 2 : 0;
+  draw_floor_text(world, x + dx, y + shown_dy_, text, alfa);
 }
 
 void RisingPoints::write_vars(engine::ValueWriter& out) const {
@@ -50,10 +55,12 @@ void RisingPoints::write_vars(engine::ValueWriter& out) const {
   out.number("counter", counter);
 }
 
-void float_points(engine::World& world, std::string_view kind, double x, double y, double value) {
-  if (kind != kPointsFirstKind && kind != kPointsSecondKind) return;
+RisingPoints* float_points(engine::World& world, std::string_view kind, double x, double y,
+                           double value) {
+  if (kind != kPointsFirstKind && kind != kPointsSecondKind) return nullptr;
   auto* points = world.create_as<RisingPoints>(kind, x, y);
-  points->ppp = value;
+  if (points) points->ppp = value;
+  return points;
 }
 
 void register_rising_points_kinds(engine::KindRegistry& kinds) {

@@ -19,6 +19,8 @@ namespace restaurant {
 namespace {
 constexpr int kLeaveAfterPaying = 45;
 constexpr int kSorryDelay = 30;
+// From the text's start (30 above her feet) to just over her head, a 112 px picture.
+constexpr double kLossOverHeadDy = -104;
 
 struct Point {
   double x, y;
@@ -47,7 +49,10 @@ void penalise(engine::World& world, Customer& customer) {
   world.create("cara_enfadada", at.x + 42, at.y - 100);
   audio::ask_board(world, audio::BoardCue::kSorry, kSorryDelay);
   const double penalty = -5.0 * world.random().irandom(1, 5);
-  float_points(world, kPointsFirstKind, at.x, at.y - 30, penalty);
+  // The loss shows over her head rather than on her chin, where the rules put the text's start.
+  if (RisingPoints* loss = float_points(world, kPointsFirstKind, at.x, at.y - 30, penalty)) {
+    loss->show_centred_at(kLossOverHeadDy);
+  }
   const Point label = score_label_position(world);
   float_points(world, kPointsFirstKind, label.x, label.y - 20, penalty);
   // The floor at 0 only softens a penalty: a debt left by a restock on credit stays a debt.

@@ -9,6 +9,7 @@ namespace restaurant {
 
 namespace {
 constexpr int kTrashDepth = 30;
+constexpr double kTrashHeight = 68;  // its picture's
 }  // namespace
 
 void Trash::on_tap(engine::World& world, double, double) {
@@ -33,7 +34,8 @@ void Trash::on_timer(engine::World& world, int timer) {
 }
 
 void register_trash_kinds(engine::KindRegistry& kinds) {
-  kinds.add<Trash>("basura", "basura", kTrashDepth);
+  kinds.taps_within(kinds.add<Trash>("basura", "basura", kTrashDepth),
+                    engine::finger_box(engine::kFingerSize, kTrashHeight));
 }
 
 }  // namespace restaurant

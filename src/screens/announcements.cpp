@@ -10,7 +10,8 @@ namespace screens {
 
 namespace {
 constexpr int kBannerDepth = -50;
-constexpr int kCardDepth = -55;  // over its banner
+constexpr double kBannerWidth = 620, kBannerHeight = 400;  // the new recipe's picture
+constexpr int kCardDepth = -55;                            // over its banner
 constexpr int kGirlDepth = -45;
 constexpr int kBanknoteDepth = -40;
 constexpr int kFirstNewDish = 4;
@@ -22,6 +23,8 @@ void register_announcement_kinds(engine::KindRegistry& kinds) {
               {"cartel_new_recipe"});
   const auto banner =
       kinds.add<NewRecipeBanner>("cartel_new_recipe", "cartel_new_recipe", kBannerDepth);
+  // Its picture at rest: the pop-in's overshoot would reach the menu button in the corner.
+  kinds.taps_within(banner, engine::finger_box(kBannerWidth, kBannerHeight));
   for (int dish = kFirstNewDish; dish <= kLastDish; ++dish) {
     kinds.add<RecipeCard>(recipe_card_kind(dish), recipe_card_kind(dish), kCardDepth);
     kinds.makes(banner, {recipe_card_kind(dish)});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/scene_geometry.hpp"
 #include "platform/services.hpp"
 
 namespace screens {
@@ -42,9 +43,11 @@ void show_name_choice(engine::World& world) {
   const auto names = suggested_names(services->player_id(), kOffered);
   for (int i = 0; i < kOffered; ++i) {
     const double x = i < 3 ? 317 : 537;
-    const double y = 200 + (i % 3) * 50;
+    // A finger high each, with a gap between.
+    const double y = 196 + (i % 3) * (engine::kFingerSize + 4);
     o.labels.push_back({names[static_cast<std::size_t>(i)], x, y, 22, kInk});
-    o.buttons.push_back({x - 100, y - 20, x + 100, y + 20, "",
+    const double half = engine::kFingerSize / 2;
+    o.buttons.push_back({x - 100, y - half, x + 100, y + half, "",
                          [name = names[static_cast<std::size_t>(i)]](engine::World& w) {
                            w.record_event("services", {{"call", std::string("set_name")}});
                            w.platform().services->set_name(name);

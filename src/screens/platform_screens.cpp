@@ -99,14 +99,16 @@ void rating_prompt(engine::World& world, const std::string& message, const std::
   }
   o.labels.push_back({accept, 307, 320, 26, 0xFFFFFF});
   o.labels.push_back({decline, 547, 320, 26, 0xFFFFFF});
-  o.buttons = {{207, 290, 407, 350, link}, {447, 290, 647, 350, ""}};
+  // A finger high, a little more than the buttons drawn on the board.
+  constexpr double kTop = 320 - engine::kFingerSize / 2, kBottom = 320 + engine::kFingerSize / 2;
+  o.buttons = {{207, kTop, 407, kBottom, link}, {447, kTop, 647, kBottom, ""}};
   world.open_overlay(std::move(o));
 }
 
 namespace {
 constexpr std::uint32_t kMuted = 0x9A8A7A;
 constexpr std::uint32_t kDone = 0x2E8B3E;
-constexpr double kCloseHintY = 396;
+constexpr double kCloseHintY = 424;
 
 engine::Overlay services_screen(std::string name, std::string sprite) {
   engine::Overlay o;
@@ -126,9 +128,9 @@ std::string number_text(double value) {
 constexpr double kOfflineY = 112;
 
 // A server was asked for but has not answered: what shows is this device's own.
-void say_offline(engine::Overlay& o, const std::string& what) {
+void say_offline(engine::Overlay& o, const std::string& what, double y = kOfflineY) {
   o.labels.push_back(
-      {"Offline: " + what + " on this device", engine::kSceneCentreX, kOfflineY, 17, kMuted});
+      {"Offline: " + what + " on this device", engine::kSceneCentreX, y, 17, kMuted});
 }
 
 // A player without a name shows as the start of their id; a long name is cut.
@@ -138,43 +140,68 @@ std::string shown_name(const platform::BoardRow& row) {
   return row.name.size() > kLongest ? row.name.substr(0, kLongest - 1) + "." : row.name;
 }
 
-// Rank, name, total and the tick of a day the server re-ran, for the best few; this player's
-// own row in green, and beneath the rest when it is further down.
+// Rank, name, total and the tick of a day the server re-ran, for the best few, in two columns of
+// three cells, each a tap box a finger finds (64 scene px tall): a tap watches that player's best
+// day. This player's own row in green, in the last cell when it is further down.
 void online_board_rows(engine::Overlay& o, const platform::OnlineBoard& board) {
-  o.labels.push_back({"Everyone's best totals", engine::kSceneCentreX, 138, 20, kMuted});
+  o.labels.push_back(
+      {"Everyone's best totals: tap one to watch", engine::kSceneCentreX, 132, 20, kMuted});
   if (board.top.empty()) {
     o.labels.push_back({"No scores yet: finish a day!", engine::kSceneCentreX, 250, 24, kInk});
     return;
   }
-  constexpr std::size_t kRows = 6;
-  const auto row_labels = [&](const platform::BoardRow& row, double y, bool mine) {
-    const std::uint32_t ink = mine ? kDone : kInk;
-    o.labels.push_back({std::to_string(row.rank) + ".", 235, y, 20, ink});
-    o.labels.push_back({shown_name(row), 385, y, 20, ink});
-    o.labels.push_back({number_text(row.total), 555, y, 20, ink});
-    if (row.verified) o.labels.push_back({"\u221a", 620, y, 20, kDone});
-  };
-  bool me_shown = false;
-  for (std::size_t r = 0; r < std::min(kRows, board.top.size()); ++r) {
-    const auto& row = board.top[r];
-    const bool mine = board.me && board.me->player == row.player;
-    me_shown = me_shown || mine;
-    row_labels(row, 172 + static_cast<double>(r) * 28, mine);
+  constexpr std::size_t kCells = 6;
+  // A row apart from the next, so a tap on the line between them is nobody's.
+  constexpr double kTop = 144, kHeight = 64, kPitch = kHeight + 2, kWidth = 300;
+  constexpr double kLeft[] = {117, 437};
+  std::vector<const platform::BoardRow*> shown;
+  for (std::size_t r = 0; r < std::min(kCells, board.top.size()); ++r) {
+    shown.push_back(&board.top[r]);
   }
+  const auto mine = [&](const platform::BoardRow& row) {
+    return board.me && board.me->player == row.player;
+  };
+  const bool me_shown =
+      std::any_of(shown.begin(), shown.end(), [&](auto* row) { return mine(*row); });
   // Off the board until a ranked day is completed: no rank to show.
-  if (board.me && board.me->rank > 0 && !me_shown) row_labels(*board.me, 352, true);
+  if (board.me && board.me->rank > 0 && !me_shown) {
+    if (shown.size() == kCells) shown.pop_back();
+    shown.push_back(&*board.me);
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const platform::BoardRow& row = *shown[i];
+    const double left = kLeft[i / 3];
+    const double top = kTop + static_cast<double>(i % 3) * kPitch;
+    const std::uint32_t ink = mine(row) ? kDone : kInk;
+    o.labels.push_back({std::to_string(row.rank) + ".", left + 28, top + 32, 22, ink});
+    o.labels.push_back({shown_name(row), left + 160, top + 20, 20, ink});
+    o.labels.push_back({number_text(row.total), left + 160, top + 44, 18, ink});
+    if (row.verified) o.labels.push_back({"\u221a", left + 276, top + 32, 20, kDone});
+    o.buttons.push_back({left, top, left + kWidth, top + kHeight, "", [row](engine::World& w) {
+                           w.record_event("services", {{"call", std::string("fetch_replay")}});
+                           w.platform().services->fetch_replay(row);
+                         }});
+  }
 }
 
 // Beneath the board: the player's name, and a tap on it offers others.
 void name_button(engine::Overlay& o, const platform::Services& services) {
-  constexpr double kY = 372;
+  constexpr double kY = 374;
   const std::string chosen = services.player_name();
   const std::string name = chosen.empty() ? "none yet" : chosen;
   o.labels.push_back(
       {"Your name: " + name + " (tap to choose)", engine::kSceneCentreX, kY, 17, kMuted});
-  o.buttons.push_back({227, kY - 14, 627, kY + 14, "", show_name_choice});
+  // A finger high, between the board's last row of cells and the closing hint.
+  constexpr double kTop = kY - engine::kFingerSize / 2;
+  o.buttons.push_back({227, kTop, 627, kTop + engine::kFingerSize, "", show_name_choice});
 }
 }  // namespace
+
+void show_services_note(engine::World& world, const std::string& text) {
+  engine::Overlay o = services_screen("services_note", kLeaderboardsBoard);
+  o.labels.push_back({text, engine::kSceneCentreX, 240, 24, kInk});
+  world.open_overlay(std::move(o));
+}
 
 // All ten, two columns of five: picture, name, and how far along (locked until begun).
 void show_achievements(engine::World& world) {
@@ -189,7 +216,7 @@ void show_achievements(engine::World& world) {
   }
   int i = 0;
   for (const auto& a : kAchievementsShown) {
-    const double column_x = i < 5 ? 118 : 440;
+    const double column_x = i < 5 ? 128 : 440;  // inside the card, clear of its edge
     const double y = 150 + (i % 5) * 49;
     const auto it = progress.find(TRAYRUSH_ACHIEVEMENT_PREFIX + std::string(a.id));
     const double percent = it == progress.end() ? 0 : it->second;
@@ -220,7 +247,8 @@ void show_leaderboards(engine::World& world) {
     world.open_overlay(std::move(o));
     return;
   }
-  if (services.server_configured()) say_offline(o, "scores");
+  // Beneath the scores, where the online board has the name: the ribbon covers the top.
+  if (services.server_configured()) say_offline(o, "scores", 372);
   const auto boards = services.leaderboards();
   const auto board = std::find_if(boards.begin(), boards.end(),
                                   [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });

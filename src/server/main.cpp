@@ -99,6 +99,8 @@ int run(const server::Options& options) {
     const timespec tick{0, kStopperTickNs};
     while (!ended) {
       if (sigtimedwait(&stops, nullptr, &tick) > 0) {
+        // A stop asked before the listening loop runs would be forgotten by it: wait for it.
+        while (!ended && !http.is_running()) nanosleep(&tick, nullptr);
         http.stop();
         return;
       }

@@ -28,7 +28,9 @@ void RestockItem::on_tap(engine::World& world, double, double) {
   g.compra[d] += 1;
   g.importe_comprado += row.price;
   scale(1.15, 1.15, 1, 1, 1, engine::Ease::Linear);
-  restaurant::float_points(world, restaurant::kPointsFirstKind, x + 10, y - 25, -row.price);
+  auto* text =
+      restaurant::float_points(world, restaurant::kPointsFirstKind, x + 10, y - 25, -row.price);
+  if (const engine::Object* panel = world.first(kPanel); text && panel) text->shown_while(*panel);
   if (engine::Object* indicator = world.get(engine::object_of_handle(g.indicador_cantidad[d]))) {
     indicator->frame = g.compra[d];
   }

@@ -14,12 +14,18 @@ namespace shop {
 void register_kinds(engine::KindRegistry& kinds) {
   const std::string telephone(kTelephone);
   const std::string panel(kPanel);
-  kinds.makes(kinds.add<Telephone>(telephone, telephone, kTelephoneDepth), {panel});
+  const auto phone = kinds.add<Telephone>(telephone, telephone, kTelephoneDepth);
+  kinds.makes(phone, {panel});
+  kinds.taps_within(phone, engine::finger_box());
   const auto panel_id = kinds.add<RestockPanel>(panel, panel, kPanelDepth);
   const std::string close(kCloseButton);
-  kinds.add<CloseButton>(close, close, kControlDepth);
+  // The close button keeps its small picture in the panel's corner: its box reaches to the
+  // scene's edges, the nearest item well clear.
+  kinds.taps_within(kinds.add<CloseButton>(close, close, kControlDepth),
+                    {engine::kSceneWidth - engine::kFingerSize - kCloseX, -kCloseY,
+                     engine::kSceneWidth - kCloseX, engine::kFingerSize - kCloseY});
   const std::string ok(kOkButton);
-  kinds.add<OkButton>(ok, ok, kControlDepth);
+  kinds.taps_within(kinds.add<OkButton>(ok, ok, kControlDepth), engine::finger_box(kOkWidth));
   const std::string label(kBalanceLabel);
   kinds.add<BalanceLabel>(label, label, kControlDepth);
   const std::string indicator(kIndicator);

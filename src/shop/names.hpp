@@ -22,6 +22,8 @@ inline constexpr engine::KindName kIndicator = "cantidad_comida";
 
 inline constexpr double kPanelX = engine::kSceneCentreX;
 inline constexpr double kPanelY = engine::kSceneCentreY;
+inline constexpr double kCloseX = 837, kCloseY = 31;
+inline constexpr double kOkWidth = 76;  // its picture's
 
 // The panel sits above the whole floor and its controls above the panel.
 inline constexpr int kTelephoneDepth = 20;

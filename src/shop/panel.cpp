@@ -59,7 +59,7 @@ void RestockPanel::write_vars(engine::ValueWriter& out) const {
 }
 
 void RestockPanel::lay_out(engine::World& world) {
-  world.create(kCloseButton, 837, 31);
+  world.create(kCloseButton, kCloseX, kCloseY);
   world.create(kOkButton, 816, 421);
   world.create(kBalanceLabel, 155, 422);
   const double nivel = core::globals(world).nivel;
@@ -74,7 +74,7 @@ void RestockPanel::sparkle(engine::World& world) {
   audio::play_cue(world, "cling_money");
   const int k = world.random().irandom(0, 7);
   const auto colour = static_cast<std::uint32_t>(g.colores[static_cast<size_t>(k)]);
-  world.ring_burst(world.pointer_x(), world.pointer_y(), engine::BurstSize::Large, colour);
+  world.ring_burst(world.pointer_x(), world.pointer_y(), engine::BurstSize::Large, colour, this);
 }
 
 void RestockPanel::close(engine::World& world) {

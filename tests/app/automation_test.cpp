@@ -108,6 +108,9 @@ TEST_F(AutomationTest, MalformedLinesAndBadOptionsExitWithStatusTwo) {
       {{"--day", "21"}, "step\n"},
       {{"--services", "maybe"}, ""},
       {{"--bogus"}, ""},
+      {{"--window", "640"}, ""},
+      {{"--window", "0x360"}, ""},
+      {{"--window", "640x360"}, ""},  // a headless run has no window to size
   };
   for (const auto& c : cases) {
     const auto extra = c.extra.empty() ? std::string() : c.extra[0];

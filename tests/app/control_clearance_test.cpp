@@ -63,12 +63,12 @@ void expect_clear(GameWorld& game, const std::string& moment) {
   engine::World& world = game.world();
   for (const engine::Object* control : world.all()) {
     if (!kControls.count(std::string(control->kind_name())) || !live(world, *control)) continue;
-    const auto box = control->bbox();
+    const auto box = control->tap_box();
     if (!box) continue;
     for (const engine::Object* other : world.all()) {
       const std::string kind(other->kind_name());
       if (other == control || !other->active() || picture_only(kind) || is_floor(kind)) continue;
-      const auto other_box = other->bbox();
+      const auto other_box = other->tap_box();
       if (!other_box || !touch(*box, *other_box)) continue;
       ADD_FAILURE() << world.scene_name() << ", " << moment << ", step " << world.steps() << ": "
                     << control->kind_name() << " [" << box->left << ", " << box->top << ", "
@@ -152,7 +152,7 @@ TEST(ControlClearance, TheReplaysControlsStandClearOfTheMenusTargetsAndOfEachOth
     menu.step();
     for (const engine::Object* other : menu.world().all()) {
       const std::string kind(other->kind_name());
-      const auto box = other->bbox();
+      const auto box = other->tap_box();
       if (!other->active() || picture_only(kind) || !box) continue;
       EXPECT_FALSE(touches(button, {box->left, box->top, box->right, box->bottom}))
           << "step " << menu.world().steps() << ": the replays button touches " << kind;
@@ -195,7 +195,7 @@ TEST(ControlClearance, TheRestockPanelKeepsEveryTapFromTheButtonsUnderIt) {
   ASSERT_TRUE(game.exists("ok_cartel_comprar"));
   const double musica = game.g().musica;
   for (const auto& kind : kControls) {
-    const auto box = game.find(kind)->bbox();
+    const auto box = game.find(kind)->tap_box();
     ASSERT_TRUE(box) << kind;
     for (const double fx : {0.0, 0.5, 1.0}) {
       for (const double fy : {0.0, 0.5, 1.0}) {

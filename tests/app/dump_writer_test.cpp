@@ -69,6 +69,13 @@ Json object_json(const engine::Object& o) {
   } else {
     j["bbox"] = nullptr;
   }
+  if (o.world().kinds().info(o.kind()).tap_area) {
+    if (const auto box = o.tap_box()) {
+      j["tap"] = {number(box->left), number(box->top), number(box->right), number(box->bottom)};
+    } else {
+      j["tap"] = nullptr;
+    }
+  }
   j["timers"] = o.timers();
   j["hspeed"] = number(o.hspeed);
   j["vspeed"] = number(o.vspeed);

@@ -32,7 +32,8 @@ bool one_flat_colour(SDL_Surface& picture) {
   return true;
 }
 
-TEST(Render, TheProgramShotsARealFrameWithoutADisplay) {
+// Runs one step and a shot; the loaded picture (ARGB) or a failure with the program's messages.
+SDL_Surface* shot_of_first_step(const std::string& extra_args) {
   const fs::path dir = fs::temp_directory_path() / ("trayrush-render-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
@@ -44,26 +45,39 @@ TEST(Render, TheProgramShotsARealFrameWithoutADisplay) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string command = quoted(TRAYRUSH_BINARY) + " --script " + quoted(script) +
-                              " --data-dir " + quoted(dir / "data") + " 2>" +
+                              " --data-dir " + quoted(dir / "data") + extra_args + " 2>" +
                               quoted(dir / "stderr.txt");
   const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << command;
   std::ifstream err(dir / "stderr.txt");
   const std::string messages((std::istreambuf_iterator<char>(err)),
                              std::istreambuf_iterator<char>());
-  ASSERT_EQ(WEXITSTATUS(status), 0) << messages;
-  ASSERT_TRUE(fs::exists(shot)) << messages;
-
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << ": " << messages;
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  EXPECT_NE(loaded, nullptr) << IMG_GetError() << ": " << messages;
+  SDL_Surface* picture =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  fs::remove_all(dir);
+  return picture;
+}
+
+TEST(Render, TheProgramShotsARealFrameWithoutADisplay) {
+  SDL_Surface* picture = shot_of_first_step("");
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->w, 854);
   EXPECT_EQ(picture->h, 480);
   EXPECT_FALSE(one_flat_colour(*picture));
   SDL_FreeSurface(picture);
-  fs::remove_all(dir);
+}
+
+// A phone on its side: the shot is what a window of that size shows, not the scene's size.
+TEST(Render, AShotIsPaintedAtTheWindowsSize) {
+  SDL_Surface* picture = shot_of_first_step(" --window 640x360");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 640);
+  EXPECT_EQ(picture->h, 360);
+  EXPECT_FALSE(one_flat_colour(*picture));
+  SDL_FreeSurface(picture);
 }
 
 }  // namespace

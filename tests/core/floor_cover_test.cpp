@@ -44,7 +44,7 @@ bool acts_under(std::string_view cover, Control control) {
   const size_t panels = world.all(core::kRestockPanel).size();
   switch (control) {
     case Control::kMenuButton:
-      game.tap(restaurant::kMenuButtonX, restaurant::kMenuButtonY);
+      game.tap(restaurant::kFloorMenuButtonX, restaurant::kFloorMenuButtonY);
       break;
     case Control::kSoundSwitch:
       game.tap(restaurant::kFloorSoundSwitchX, restaurant::kFloorSoundSwitchY);

@@ -62,6 +62,7 @@ engine::KindInfo probe_kind(std::string name, Witness& witness, const char* arri
           engine::handlers_of<Probe>(),
           {},
           {},
+          {},
           {}};
 }
 

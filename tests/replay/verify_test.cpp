@@ -9,6 +9,7 @@
 
 #include "app/focus.hpp"
 #include "replay/played_day.hpp"
+#include "replay/rules.hpp"
 #include "replay/verify.hpp"
 #include "support/run_program.hpp"
 
@@ -116,8 +117,10 @@ TEST(Verify, AReplayCutShortOrRunningOnIsNotValid) {
       {text.substr(0, last_step), "before the day's result"},
       {text + "step 1\n", "the day's result came at step"},
       {text + "tap 5 5\n", "the day's result came at step"},
-      {replaced(text, "rules 1\n", "rules 2\n"),
-       "played under rules version 2, this game plays rules version 1"},
+      {replaced(text, "rules " + std::to_string(replay::kRulesVersion) + "\n",
+                "rules " + std::to_string(replay::kRulesVersion + 1) + "\n"),
+       "played under rules version " + std::to_string(replay::kRulesVersion + 1) +
+           ", this game plays rules version " + std::to_string(replay::kRulesVersion)},
       {replaced(text, "step ", "back\nstep "), "the day was left at step"},
   };
   for (const auto& c : cases) {

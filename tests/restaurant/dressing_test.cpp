@@ -1,6 +1,7 @@
 // The floor's decorations: drawn from the state, never objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,76 @@ TEST(FloorDressing, TheGoalMeterFillsWithTheScoreAndStopsFull) {
   EXPECT_TRUE(drawn_of(empty.world(), "meta_relleno").empty());
 }
 
+// Met reads by the tick as well as the fill's colour, and stays met when spending takes the score
+// back below the goal.
+TEST(FloorDressing, AMetGoalPutsATickOnTheMetersFlag) {
+  GameWorld game;
+  open_day(game, 1);
+  game.g().score = 999;
+  game.step();
+  EXPECT_TRUE(drawn_of(game.world(), "meta_hecho").empty());
+  game.g().score = 1000;
+  game.step();
+  ASSERT_EQ(game.g().goal_reached, 1);
+  EXPECT_EQ(drawn_of(game.world(), "meta_hecho").size(), 1u);
+  game.g().score = 400;
+  game.step();
+  EXPECT_EQ(drawn_of(game.world(), "meta_hecho").size(), 1u);
+}
+
+// The glass under the spout fills with the shake's ticks, stands at the machine's jitter and
+// gives way to the cola itself.
+TEST(FloorDressing, TheColaGlassFillsWhileTheMachinePours) {
+  GameWorld game;
+  open_day(game, 1);
+  EXPECT_TRUE(drawn_of(game.world(), "cola_llenando").empty());
+  engine::Object* machine = game.find("maquina_bebidas");
+  machine->arm(1, 1);  // as at her arrival
+  int last = -1;
+  for (int step = 1; step <= 338; ++step) {
+    game.step();
+    const auto glass = drawn_of(game.world(), "cola_llenando");
+    ASSERT_EQ(glass.size(), 1u) << step;
+    EXPECT_GE(glass[0].frame, last) << step;
+    last = glass[0].frame;
+    EXPECT_EQ(glass[0].x, machine->x);
+  }
+  EXPECT_EQ(last, 11);
+  game.step();
+  ASSERT_TRUE(game.find("comida0")->visible);
+  EXPECT_TRUE(drawn_of(game.world(), "cola_llenando").empty());
+}
+
+// The coins' sparks are thrown over the score and drawn above every text: the number is drawn
+// again above them wherever one reaches it, and only then.
+TEST(FloorDressing, TheScoresNumberStaysAboveTheCoinSparks) {
+  GameWorld game;
+  open_day(game, 1);
+  game.g().score = 340;
+  game.step(40);
+  const engine::Object* label = game.find("label_score");
+  const double x = label->x + 42, y = label->y - 2;
+  EXPECT_TRUE(drawn_of(game.world(), "fuente2", true).empty());
+  game.world().firework_burst(x + 20, y + 8, engine::BurstSize::Large, 0xFFE040);
+  game.step();
+  const auto over = drawn_of(game.world(), "fuente2", true);
+  ASSERT_EQ(over.size(), 3u);
+  const engine::DrawList frame = game.world().draw();
+  for (size_t i = 0; i < over.size(); ++i) {
+    const auto glyph = std::find(frame.texts.begin(), frame.texts.end(), over[i]);
+    EXPECT_NE(glyph, frame.texts.end()) << i;  // the very glyph the label draws
+  }
+  EXPECT_EQ(over[0].x, x);
+  EXPECT_EQ(over[0].y, y);
+
+  GameWorld far;
+  open_day(far, 1);
+  far.step(40);
+  far.world().firework_burst(200, 200, engine::BurstSize::Large, 0xFFE040);
+  far.step();
+  EXPECT_TRUE(drawn_of(far.world(), "fuente2", true).empty());
+}
+
 TEST(FloorDressing, TheClockShowsTheShareOfTheDayGone) {
   GameWorld game;
   open_day(game, 1);
@@ -55,16 +126,29 @@ TEST(FloorDressing, TheClockShowsTheShareOfTheDayGone) {
   EXPECT_EQ(half[0].frame, 11);
 }
 
-TEST(FloorDressing, NothingOfTheFloorIsDrawnWhilePaused) {
+// The paused floor's decorations freeze with it, beneath the panel, even where what they show
+// changes meanwhile.
+TEST(FloorDressing, ThePausedFloorKeepsItsDecorationsBeneathThePanel) {
   GameWorld game;
   open_day(game, 1);
   game.g().score = 300;
   game.tap(restaurant::kPauseButtonX, restaurant::kPauseButtonY);
   game.step();
   ASSERT_TRUE(game.exists("cartel_pausa"));
+  const auto meter = drawn_of(game.world(), "meta_relleno");
+  ASSERT_EQ(meter.size(), 1u);
+  game.g().score = 600;
+  game.step(50);
+  EXPECT_EQ(drawn_of(game.world(), "meta_relleno"), meter);
   const engine::DrawList frame = game.world().draw();
-  EXPECT_EQ(frame.sprites.size(), 1u);
+  EXPECT_EQ(frame.sprites.back().sprite, game.find("cartel_pausa")->sprite);
   EXPECT_TRUE(frame.top.empty());
+
+  game.tap(427, 240);
+  game.step();
+  ASSERT_FALSE(game.exists("cartel_pausa"));
+  ASSERT_EQ(drawn_of(game.world(), "meta_relleno").size(), 1u);
+  EXPECT_GT(drawn_of(game.world(), "meta_relleno")[0].xscale, meter[0].xscale);
 }
 
 TEST(FloorDressing, TheTelephoneRingsWhileAStationStandsEmpty) {
@@ -91,7 +175,7 @@ TEST(FloorDressing, LockedCardsFillThePanelUntilEachDishIsUnlocked) {
   }
 }
 
-TEST(FloorDressing, APaidCustomerBeamsUntilLeavingAndAnAngryOneGetsABurst) {
+TEST(FloorDressing, APaidCustomerBeamsUntilLeavingAndAnAngryOneGetsABurstAndACross) {
   GameWorld game;
   open_day(game, 1);
   engine::Object* customer = game.find("cliente0");
@@ -106,6 +190,7 @@ TEST(FloorDressing, APaidCustomerBeamsUntilLeavingAndAnAngryOneGetsABurst) {
   EXPECT_TRUE(drawn_of(game.world(), "reaccion_feliz").empty());
   game.world().create("cara_enfadada", 200, 100);
   EXPECT_EQ(drawn_of(game.world(), "reaccion_enfado").size(), 1u);
+  EXPECT_EQ(drawn_of(game.world(), "reaccion_cruz").size(), 1u);
 }
 
 TEST(FloorDressing, AFullBasketShowsATickInsteadOfItsPlus) {
@@ -138,3 +223,32 @@ TEST(FloorDressing, TheGuideHandShowsOnlyOnDayOneBeforeAnyWin) {
 }
 
 }  // namespace
+
+// The badge says sold out by its sign as well as its red, and stands in front of the waitress
+// when she is at the empty station; it blinks with the plate.
+TEST(FloorDressing, AnEmptyStationWearsItsSoldOutBadgeInFrontOfTheWaitress) {
+  GameWorld game;
+  open_day(game, 1);
+  EXPECT_TRUE(drawn_of(game.world(), "agotado").empty());
+  engine::Object* plate = game.world().create("comida2_parpa", 285, 405);
+  engine::Object* waitress = game.find("camarera");
+  waitress->x = plate->x;
+  waitress->y = plate->y - 20;
+  for (const int frame : {0, 1}) {
+    plate->frame = frame;
+    const auto badge = drawn_of(game.world(), "agotado");
+    ASSERT_EQ(badge.size(), 1u);
+    EXPECT_EQ(badge[0].frame, frame);
+    EXPECT_NEAR(badge[0].x, plate->x, 30);
+    EXPECT_NEAR(badge[0].y, plate->y, 30);
+  }
+  const engine::DrawList frame = game.world().draw();
+  const auto at = [&](engine::SpriteId id) {
+    return std::find_if(frame.sprites.begin(), frame.sprites.end(),
+                        [&](const engine::SpriteDraw& d) { return d.sprite == id; });
+  };
+  EXPECT_GT(at(game.world().sprites().find("agotado")), at(waitress->sprite));
+  game.world().destroy(plate);
+  game.step();
+  EXPECT_TRUE(drawn_of(game.world(), "agotado").empty());
+}

@@ -35,13 +35,15 @@ TEST(Hud, PendingPointsCountIntoTheScoreFivePerStep) {
   EXPECT_EQ(score_text(game), "160");
 }
 
-TEST(Hud, TheScoreIsHiddenWhileTheRestockPanelIsOpen) {
+// The panel's balance shows what is left after the basket; the plate keeps the day's points.
+TEST(Hud, TheScoreStaysReadableWhileTheRestockPanelIsOpen) {
   GameWorld game;
   open_day(game, 3);
   game.g().score = 345;
   EXPECT_EQ(score_text(game), "345");
   game.world().create("cartel_comprar", 427, 240);
-  EXPECT_EQ(score_text(game), "");
+  game.g().importe_comprado = 30;
+  EXPECT_EQ(score_text(game), "345");
   const engine::Object* day = game.find("label_day");
   EXPECT_EQ(text_at(game.world(), day->x + 51, day->y - 1), "3");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -43,6 +44,8 @@ TEST(Pause, ThePauseFreezesTheWholeFloorAndResumesWhereItStood) {
   GameWorld game;
   const auto start = open_day(game, 3);
   game.step(100);
+  const engine::DrawList before = game.world().draw();
+  ASSERT_FALSE(before.texts.empty());
   game.tap(kPauseX, kPauseY);
   game.step();
   const auto paused = game.world().steps();
@@ -60,10 +63,19 @@ TEST(Pause, ThePauseFreezesTheWholeFloorAndResumesWhereItStood) {
   for (const char* music : {"bg", "bg2", "bg3", "bg4", "maquina"}) {
     EXPECT_EQ(stops_of(game, music).back(), paused + 1) << music;
   }
+  // The floor stays in the picture as it stood, its texts with it, all beneath the panel.
   const engine::DrawList frame = game.world().draw();
-  ASSERT_EQ(frame.sprites.size(), 1u);
-  EXPECT_EQ(frame.sprites[0].sprite, game.find("cartel_pausa")->sprite);
+  ASSERT_GT(frame.sprites.size(), 2u);
+  EXPECT_EQ(frame.sprites.front().sprite, game.find("fondo_juego")->sprite);
+  EXPECT_EQ(frame.sprites.back().sprite, game.find("cartel_pausa")->sprite);
   EXPECT_TRUE(frame.texts.empty());
+  const auto drawn_hand = std::find_if(frame.sprites.begin(), frame.sprites.end(),
+                                       [&](auto& d) { return d.sprite == hand->sprite; });
+  ASSERT_NE(drawn_hand, frame.sprites.end());
+  EXPECT_EQ(drawn_hand->angle, angle);
+  for (const auto& glyph : before.texts) {
+    EXPECT_NE(std::find(frame.sprites.begin(), frame.sprites.end(), glyph), frame.sprites.end());
+  }
 
   // The panel covers the scene, the sleeping button included: the tap there resumes, once.
   game.tap(kPauseX, kPauseY);
@@ -72,6 +84,9 @@ TEST(Pause, ThePauseFreezesTheWholeFloorAndResumesWhereItStood) {
   EXPECT_FALSE(game.exists("cartel_pausa"));
   EXPECT_EQ(game.g().isPaused, 0);
   for (const engine::Object* o : game.world().all()) EXPECT_TRUE(o->active()) << o->kind_name();
+  const engine::DrawList running = game.world().draw();
+  EXPECT_FALSE(running.texts.empty());
+  EXPECT_EQ(std::count(running.sprites.begin(), running.sprites.end(), running.sprites.front()), 1);
   game.step();
   EXPECT_EQ(game.plays_of("bg3").back(), resumed + 1);
 

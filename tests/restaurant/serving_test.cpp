@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "restaurant/customers.hpp"
+#include "restaurant/floor_day.hpp"
 #include "restaurant/object_vars.hpp"
 #include "restaurant/serving.hpp"
 #include "support/game_world.hpp"
@@ -138,6 +139,34 @@ TEST_F(ServingTest, AWrongTrayCostsPointsButNeverBelowZeroAndStaysLoaded) {
     game().step(30);
     EXPECT_EQ(game().plays_of("sorry"), (std::vector<std::uint64_t>{at + 30}));
   }
+}
+
+// The text starts where the rules put it, on her chin; what shows is centred over her head and
+// stays above it as it rises. The score's copy shows where it is.
+TEST_F(ServingTest, AWrongServesLossShowsOverTheCustomersHead) {
+  game().g().pe[kTable] = {3, 5, 7};
+  game().g().servido = {3, 5, -1};
+  serve();
+  const auto texts = game().world().all("puntos_subiendo");
+  ASSERT_EQ(texts.size(), 2u);
+  const engine::Object* c = customer();
+  const auto& picture = game().world().sprites().info(c->sprite);
+  const double head_top = c->y - picture.origin_y;
+  const auto& font = game().world().sprites().info(game().world().sprites().find("fuente2"));
+  for (int k = 0; k < 29; ++k, game().step()) {
+    const engine::DrawList frame = game().world().draw();
+    double left = 1e9, right = -1e9, bottom = -1e9;
+    for (const auto& glyph : frame.texts) {
+      if (std::abs(glyph.x - c->x) > 60 || glyph.y > c->y) continue;  // the loss over her
+      left = std::min(left, glyph.x);
+      right = std::max(right, glyph.x + 19);
+      bottom = std::max(bottom, glyph.y - font.origin_y + font.height);
+    }
+    ASSERT_GT(right, left) << k;
+    EXPECT_LE(bottom, head_top) << k;
+    EXPECT_NEAR((left + right) / 2, c->x, 4) << k;
+  }
+  EXPECT_FALSE(testing_support::text_at(game().world(), texts[1]->x, texts[1]->y).empty());
 }
 
 TEST_F(ServingTest, AnEmptyTrayOnlyStandsHerUp) {

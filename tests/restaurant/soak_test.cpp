@@ -34,7 +34,10 @@ TEST(SoakTest, RandomTapsNeverBreakTheSeatCount) {
     for (int step = 0; step < 9000; ++step) {
       const double x = taps.real(0, 854), y = taps.real(0, 480);
       // Everywhere but the menu button, which would leave the day.
-      if (step % 3 == 0 && !(x < 52 && y < 52)) game.tap(x, y);
+      const auto menu = game.find("btn_menu")->tap_box();
+      const bool on_menu =
+          menu && x >= menu->left && x <= menu->right && y >= menu->top && y <= menu->bottom;
+      if (step % 3 == 0 && !on_menu) game.tap(x, y);
       game.step();
       if (game.world().scene_name() != "room_game") continue;
       ASSERT_TRUE(seats_agree(game)) << "day " << day << " step " << step;

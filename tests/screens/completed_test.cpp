@@ -193,6 +193,32 @@ TEST(CompletedTest, TheTapHintShowsOnceTheCurtainIsUpAndGoesWhenTheNextOneComesD
   }
 }
 
+// Only the girl continues, so the hint's hand points at her from beside her box, its pill beyond.
+TEST(CompletedTest, TheTapHintPointsAtTheGirl) {
+  CompletedScreen screen;
+  const auto& sprites = screen.game.world().sprites();
+  const auto hand = sprites.find("mano_guia"), hint = sprites.find("toca_seguir");
+  const auto box = screen.girl()->bbox();
+  ASSERT_TRUE(box);
+  for (std::uint64_t step = 150; step <= 250; step += 7) {
+    screen.run_to(step);
+    const engine::DrawList frame = screen.game.world().draw();
+    const auto of = [&](engine::SpriteId id) {
+      return std::find_if(frame.top.begin(), frame.top.end(),
+                          [&](const engine::SpriteDraw& d) { return d.sprite == id; });
+    };
+    ASSERT_NE(of(hand), frame.top.end()) << step;
+    ASSERT_NE(of(hint), frame.top.end()) << step;
+    const engine::SpriteDraw tip = *of(hand);
+    EXPECT_GE(tip.x, box->right - 8) << step;
+    EXPECT_LE(tip.x, box->right + 16) << step;
+    EXPECT_GT(tip.y, box->top + 40) << step;
+    EXPECT_LT(tip.y, box->bottom - 40) << step;
+    EXPECT_EQ(tip.angle, -90);  // the fingertip towards her
+    EXPECT_GT(of(hint)->x, tip.x + 100) << step;
+  }
+}
+
 TEST(CompletedTest, GirlTappedTwiceStopsTheApplauseTwice) {
   CompletedScreen screen;
   screen.run_to(150);

@@ -294,16 +294,19 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.button) + (info.param.services ? "_on" : "_off");
     });
 
-// The leaderboard button overshoots its pop-in over the achievements button beside it: a tap
-// where both reach opens one screen, not one behind the other.
-TEST_F(MenuTest, ATapOnBothServicesButtonsOpensOneScreen) {
+// The leaderboard button overshoots its pop-in over the achievements button beside it; what
+// takes the taps stays at rest size, so a tap where both pictures reach opens no screen behind
+// another.
+TEST_F(MenuTest, ATapOnBothServicesButtonsOpensOneScreenAtMost) {
   launch_to_menu();
+  bool overlapped = false;
   for (int i = 0; i < 120; ++i) {
     const auto a = get("btn_achievements").bbox();
     const auto b = get("btn_leaderboard").bbox();
     const double left = std::max(a->left, b->left), right = std::min(a->right, b->right);
     const double top = std::max(a->top, b->top), bottom = std::min(a->bottom, b->bottom);
     if (a->right > a->left && b->right > b->left && left <= right && top <= bottom) {
+      overlapped = true;
       w.clear_events();
       w.tap((left + right) / 2, (top + bottom) / 2);
       w.step();
@@ -311,13 +314,13 @@ TEST_F(MenuTest, ATapOnBothServicesButtonsOpensOneScreen) {
       for (const auto& e : w.events()) {
         if (e.type == "services") calls.push_back(text_of(e, "call"));
       }
-      EXPECT_EQ(calls, std::vector<std::string>{"show_achievements"}) << "menu step " << i;
-      ASSERT_TRUE(w.world().overlay());
-      EXPECT_EQ(w.world().overlay()->name, "achievements");
-      return;
+      EXPECT_LE(calls.size(), 1u) << "menu step " << i;
+      EXPECT_EQ(w.world().overlay().has_value(), calls.size() == 1) << "menu step " << i;
+      if (w.world().overlay()) return;
     }
     w.step();
   }
+  EXPECT_TRUE(overlapped) << "the pictures never overlapped: the test shows nothing";
 }
 
 TEST_F(MenuTest, DaySelectorStepsThroughTheDaysWithTheirGoals) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "restaurant/floor_day.hpp"
 #include "restaurant/layout.hpp"
 #include "shop/names.hpp"
 #include "support/game_world.hpp"
@@ -485,3 +486,102 @@ TEST(RestockTest, TelephoneIsOnlySceneryOnTheNewRecipeScreen) {
 }
 
 }  // namespace
+
+// What a purchase shows belongs to the panel: once it closes its "-15" and its ring are no longer
+// drawn over the floor, though the text lives out its 30 steps as before.
+TEST(RestockTest, APurchasesTextAndRingEndWithThePanel) {
+  for (const char* closer : {"ok_cartel_comprar", "cerrar_cartel_comprar"}) {
+    SCOPED_TRACE(closer);
+    Floor floor(1, {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    floor.open_panel();
+    floor.tap_item(1);
+    floor.game.step();  // the panel's sparkle
+    const engine::Object* text = floor.game.find("puntos_subiendo");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(testing_support::text_at(floor.game.world(), text->x, text->y), "-15");
+    EXPECT_FALSE(floor.game.world().draw().particles.empty());
+
+    floor.tap(closer);
+    floor.game.step();
+    ASSERT_TRUE(floor.panel_parts_gone());
+    ASSERT_TRUE(floor.game.exists("puntos_subiendo"));
+    EXPECT_EQ(testing_support::text_at(floor.game.world(), text->x, text->y), "");
+    EXPECT_TRUE(floor.game.world().draw().particles.empty());
+  }
+}
+
+// The '+' the balance cannot pay is dimmed with a struck coin and the balance turns red (the
+// tap still buys); both follow the balance as points drain in while the panel is open.
+TEST(RestockTest, WhatTheBalanceCannotPayLooksUnaffordableAndFollowsTheBalance) {
+  Floor floor(1, {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 20);
+  const auto& sprites = floor.game.world().sprites();
+  const auto dim = sprites.find("comprar_sin_saldo"), struck = sprites.find("sin_saldo");
+  struct Look {
+    int dimmed = 0, struck = 0;
+    std::uint32_t balance_colour = 0;
+  };
+  const auto look = [&] {
+    Look out;
+    const engine::DrawList frame = floor.game.world().draw();
+    for (const auto& d : frame.sprites) {
+      out.dimmed += d.sprite == dim;
+      out.struck += d.sprite == struck;
+    }
+    const engine::Object* label = floor.game.find(std::string(shop::kBalanceLabel));
+    for (const auto& glyph : frame.texts) {
+      if (label && glyph.y == label->y && glyph.x >= label->x) out.balance_colour = glyph.color;
+    }
+    return out;
+  };
+  floor.open_panel();
+  Look now = look();
+  EXPECT_EQ(now.dimmed, 0);
+  EXPECT_EQ(now.struck, 0);
+  EXPECT_EQ(now.balance_colour, 0xFFFFFFu);
+
+  floor.tap_item(1);  // 20 - 15 leaves 5, short of the next 15
+  now = look();
+  EXPECT_EQ(now.dimmed, 1);
+  EXPECT_EQ(now.struck, 2);  // on the '+' and on the balance
+  EXPECT_NE(now.balance_colour, 0xFFFFFFu);
+
+  floor.g().score += 10;  // points drain in: 15 pays one more
+  now = look();
+  EXPECT_EQ(now.dimmed, 0);
+  EXPECT_EQ(now.balance_colour, 0xFFFFFFu);
+
+  floor.g().score -= 40;
+  floor.tap_item(1);  // the rules still take it, into debt
+  EXPECT_EQ(floor.g().compra[1], 2);
+  EXPECT_EQ(floor.g().importe_comprado, 30);
+  now = look();
+  EXPECT_EQ(now.dimmed, 1);
+  EXPECT_NE(now.balance_colour, 0xFFFFFFu);
+}
+
+// Only a tap the balance could not pay shakes its '+', and the shake dies away.
+TEST(RestockTest, AnUnaffordableTapShakesItsPlusAWhile) {
+  Floor floor(1, {0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 10);
+  const auto dim = floor.game.world().sprites().find("comprar_sin_saldo");
+  const auto angles = [&] {
+    std::vector<double> out;
+    for (const auto& d : floor.game.world().draw().sprites) {
+      if (d.sprite == dim) out.push_back(d.angle);
+    }
+    return out;
+  };
+  floor.open_panel();
+  ASSERT_EQ(angles(), (std::vector<double>{0, 0}));
+  floor.tap_item(2);
+  bool shook = false;
+  for (int i = 0; i < 5; ++i) {
+    const auto now = angles();
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(now[0], 0);  // item 1 untouched
+    shook = shook || now[1] != 0;
+    floor.game.step();
+  }
+  EXPECT_TRUE(shook);
+  floor.game.step(20);
+  EXPECT_EQ(angles(), (std::vector<double>{0, 0}));
+}

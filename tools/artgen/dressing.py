@@ -28,12 +28,16 @@ def telefono_aviso(d, frame, ctx):
 
 
 def bandeja_servido(d, frame, ctx):
-    """A small round tray under the waitress's three dishes, so they read as one load."""
-    shadow(d, 42, 20, 38, 5, 0.3)
-    d.ellipse(42, 16, 39, 8.5, fill="#8c97a3", stroke=OUT, sw=2)
-    d.ellipse(42, 13.5, 39, 8.5, fill=d.cel("#e3e9ee", 0.6, 0.12), stroke=OUT, sw=2)
-    d.ellipse(42, 13.5, 33, 5.5, fill=d.lin([(0, "#c3ccd5"), (1, "#eef2f5")]))
-    d.ellipse(24, 10.5, 8, 1.8, fill="#ffffff", fop=0.7)
+    """The round tray the waitress's dishes stand on, seen from above: dark steel with a heavy rim
+    and a dark halo, so it stays clear against white tablecloths. Its face is opaque over the
+    tray displays' own places (54 x 25 around its centre), where the dressing spreads the dishes
+    out instead."""
+    cx, cy = 58, 28
+    d.ellipse(cx, cy + 1, 57, 27, fill="#2a1420", fop=0.35)
+    d.ellipse(cx, cy + 3, 54, 24, fill="#4c5862", stroke=OUT, sw=2.6)
+    d.ellipse(cx, cy, 54, 24, fill=d.cel("#9aa6b1", 0.6, 0.14), stroke=OUT, sw=2.6)
+    d.ellipse(cx, cy + 1, 46, 18, fill=d.lin([(0, "#7f8c98"), (1, "#b7c1ca")]), stroke="#5d6a75", sw=1.6)
+    d.ellipse(cx - 24, cy - 14, 12, 2.6, fill="#ffffff", fop=0.6)
 
 
 def reaccion_feliz(d, frame, ctx):
@@ -117,3 +121,108 @@ def comprar_lleno(d, frame, ctx):
 
 
 SPRITES["comprar_lleno"] = comprar_lleno
+
+
+def comprar_sin_saldo(d, frame, ctx):
+    """Over a restock item's '+' while the balance cannot pay it: the same '+', dimmed."""
+    d.circle(15, 15, 14, fill=d.ball("#a7b0a4", 0.2), stroke=OUT, sw=2.2)
+    d.path("M15 7 L15 23 M7 15 L23 15", fill="none", stroke="#e4e7e2", sw=4.5)
+
+
+def sin_saldo(d, frame, ctx):
+    """Not enough points: a coin struck through, beside an unaffordable '+' and on the balance."""
+    from common import coin
+    d.circle(12, 12, 11, fill="#ffffff", stroke=OUT, sw=1.8)
+    coin(d, 12, 12, 7.5, 1.4)
+    d.line(5, 19, 19, 5, stroke=OUT, sw=5)
+    d.line(5, 19, 19, 5, stroke="#e8412c", sw=2.6)
+
+
+def agotado(d, frame, ctx):
+    """Sold out: a red badge with the 'none' sign, lit on the blink; drawn over whoever stands in
+    front of the empty station."""
+    if frame == 1:
+        d.circle(17, 17, 16, fill="none", stroke="#ffffff", sw=1.8, sop=0.8)
+    d.circle(17, 17, 13, fill=d.ball("#ff6a4f" if frame == 1 else "#e8583f", 0.25), stroke=OUT, sw=2)
+    d.circle(17, 17, 7, fill="none", stroke=OUT, sw=4.6)
+    d.line(12, 22, 22, 12, stroke=OUT, sw=4.6)
+    d.circle(17, 17, 7, fill="none", stroke="#ffffff", sw=2.4)
+    d.line(12, 22, 22, 12, stroke="#ffffff", sw=2.4)
+
+
+SPRITES["comprar_sin_saldo"] = comprar_sin_saldo
+SPRITES["sin_saldo"] = sin_saldo
+SPRITES["agotado"] = agotado
+# ---- moods: what a waiting customer shows beside the face, readable by shape alone -----------
+
+
+def animo_reloj(d, frame, ctx):
+    """Impatient: a little alarm clock, its hands near the end of the turn."""
+    cx, cy = 15, 16
+    for s in (-1, 1):
+        d.circle(cx + s * 8, cy - 9, 4.2, fill=d.ball(YELLOW, 0.25), stroke=OUT, sw=1.6)
+    d.circle(cx, cy, 10.5, fill=d.ball("#ffffff", 0.15), stroke=OUT, sw=2.2)
+    d.line(cx, cy, cx, cy - 6.5, stroke=OUT, sw=2)
+    d.line(cx, cy, cx - 4.5, cy + 2, stroke=OUT, sw=2)
+    d.circle(cx, cy, 1.5, fill=OUT)
+    for s in (-1, 1):
+        d.line(cx + s * 12.5, cy + 6, cx + s * 14.5, cy + 9, stroke=OUT, sw=1.6)
+
+
+def animo_enfado(d, frame, ctx):
+    """Angry: the popping-vein mark, four bent strokes round a gap."""
+    c = 14
+    for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        p = "M%s %s Q%s %s %s %s" % (num(c + sx * 3), num(c + sy * 11), num(c + sx * 3), num(c + sy * 3),
+                                     num(c + sx * 11), num(c + sy * 3))
+        d.path(p, fill="none", stroke=OUT, sw=6.2)
+        d.path(p, fill="none", stroke=RED, sw=3.4)
+
+
+def nube_tormenta(d, frame, ctx):
+    """Leaving in a huff: a storm cloud with a bolt; frame 1 is the flash."""
+    body = geom.smooth([(12, 34), (8, 24), (16, 14), (28, 14), (34, 5), (48, 6), (54, 16), (64, 18), (66, 30),
+                        (58, 36), (20, 37)])
+    d.path(body, fill=d.cel("#7d7f93" if frame == 0 else "#9598ad", 0.6, 0.2), stroke=OUT, sw=2.4)
+    d.path("M20 16 Q26 11 31 15", fill="none", stroke="#ffffff", sw=2, sop=0.4)
+    bolt = [(38, 30), (30, 44), (37, 44), (32, 55), (46, 39), (39, 39), (44, 30)]
+    d.poly(bolt, fill=YELLOW if frame == 0 else "#fff3a0", stroke=OUT, sw=2, )
+    for x in (18, 56):
+        d.line(x, 40, x - 3, 47, stroke=OUT, sw=2.2)
+        d.line(x, 40, x - 3, 47, stroke="#bfe6ff", sw=1)
+
+
+# Twins: the second, third ... copy of one customer at once wears its own neckerchief, each
+# with a colour and a pattern of its own.
+NECKERCHIEFS = [("#58b4e8", "dots"), ("#f4b322", "stripes"), ("#8f6acb", "checks"), ("#3e9e4c", "plain")]
+
+
+def panuelo_gemelo(d, frame, ctx):
+    col, pattern = NECKERCHIEFS[frame]
+    tri = [(33, 70), (63, 70), (48, 92)]
+    d.path(geom.rounded(tri, 3), fill=d.cel(col, 0.6, 0.2), stroke=OUT, sw=2)
+    if pattern == "dots":
+        for x, y in ((42, 75), (54, 75), (48, 82), (44, 80.5), (52, 80.5)):
+            d.circle(x, y, 1.5, fill="#ffffff")
+    elif pattern == "stripes":
+        for y in (75, 80.5, 86):
+            half = (92 - y) * 15 / 22 - 1.5
+            d.line(48 - half, y, 48 + half, y, stroke="#ffffff", sw=1.8)
+    elif pattern == "checks":
+        for x in (42, 48, 54):
+            d.line(x, 72, x + (48 - x) * 0.6, 86, stroke=dark(col, 0.4), sw=1.8)
+        d.line(38, 77, 58, 77, stroke=dark(col, 0.4), sw=1.8)
+    d.circle(48, 70, 4.2, fill=d.ball(col, 0.25), stroke=OUT, sw=1.8)
+
+
+def reaccion_cruz(d, frame, ctx):
+    """A wrong tray's cross, white on a red disc: read by its shape as much as its colour."""
+    c = 17
+    d.circle(c, c, 15, fill=d.ball(RED, 0.3), stroke=OUT, sw=2.4)
+    for p in ("M10 10 L24 24", "M24 10 L10 24"):
+        d.path(p, fill="none", stroke=OUT, sw=7)
+        d.path(p, fill="none", stroke="#ffffff", sw=4)
+
+
+SPRITES.update({"animo_reloj": animo_reloj, "animo_enfado": animo_enfado, "nube_tormenta": nube_tormenta,
+                "panuelo_gemelo": panuelo_gemelo, "reaccion_cruz": reaccion_cruz})

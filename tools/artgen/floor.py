@@ -264,18 +264,20 @@ def table(d, t, x, y):
 
 
 def stand(d, t, x, y):
-    """Side stand for a station: the station's tray (14 px below its centre) rests on the top."""
+    """Side stand for a station: a little counter in the counter's own colours, so what stands on
+    it reads as a station, not a served plate; the station's tray (14 px below its centre) rests
+    on the worktop."""
     top = y + 15
-    shadow(d, x + 2, top + 30, 30, 6, 0.28)
-    for k in (-18, 18):
-        d.path("M%s %s L%s %s" % (num(x + k * 0.7), num(top + 4), num(x + k * 1.15), num(top + 29)), stroke=OUT, sw=5.4)
-        d.path("M%s %s L%s %s" % (num(x + k * 0.7), num(top + 4), num(x + k * 1.15), num(top + 29)), stroke=t.leg,
-               sw=3)
-    d.path("M%s %s L%s %s" % (num(x - 17), num(top + 21), num(x + 17), num(top + 21)), stroke=OUT, sw=4.6)
-    d.path("M%s %s L%s %s" % (num(x - 17), num(top + 21), num(x + 17), num(top + 21)), stroke=t.leg, sw=2.2)
-    d.ellipse(x, top + 4, 35, 11, fill=dark(t.table_rim, 0.2), stroke=OUT, sw=2.2)
-    d.ellipse(x, top, 35, 11, fill=d.cel(t.table if not t.cloth else "#f2c45a", 0.7, 0.15), stroke=OUT, sw=2.2)
-    d.ellipse(x - 13, top - 4, 9, 2.4, fill="#ffffff", fop=0.45)
+    shadow(d, x + 2, top + 31, 38, 6, 0.3)
+    # front face, grooved like the counter's
+    d.rect(x - 30, top + 2, 60, 28, 5, fill=d.cel(t.counter, 0.5, 0.2), stroke=OUT, sw=2.4)
+    for k in (-15, 0, 15):
+        d.line(x + k, top + 14, x + k, top + 26, stroke=dark(t.counter, 0.25), sw=2)
+    # worktop seen from above, and its edge band
+    d.rect(x - 37, top - 9, 74, 18, 9, fill=d.lin([(0, light(t.counter_top, 0.35)),
+                                                   (1, dark(t.counter_top, 0.06))]), stroke=OUT, sw=2.4)
+    d.rect(x - 37, top + 5, 74, 6, 3, fill=d.cel(t.counter, 0.5, 0.2), stroke=OUT, sw=2)
+    d.rect(x - 25, top - 6, 50, 2.5, 1.2, fill="#ffffff", fop=0.6)
 
 
 def counter(d, t):
@@ -300,17 +302,6 @@ def hud_strip(d, t):
     d.rect(0, 446, 854, 34, fill=d.lin([(0, light(t.strip, 0.1)), (1, t.strip)]))
     d.line(0, 446, 854, 446, stroke=OUT, sw=3)
     d.rect(0, 448, 854, 3, fill="#ffffff", fop=0.12)
-
-
-def empty_room(d, t, night=False):
-    """The floor with nobody in it, for the pause screen's backdrop."""
-    floor_tiles(d, t)
-    wall(d, t, night)
-    rug(d, t)
-    niche(d, t)
-    for x, y in TABLES:
-        table(d, t, x, y)
-    counter(d, t)
 
 
 def fondo_juego(d, frame, ctx):

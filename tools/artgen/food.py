@@ -335,19 +335,9 @@ def station(n):
     return make
 
 
-def phone_sign(d, cx, cy, r, lit):
-    """A little round sign with a telephone: 'call for more'."""
-    d.circle(cx, cy, r, fill=d.ball("#ff6a4f" if lit else "#e8583f", 0.25), stroke=OUT, sw=1.8)
-    s = r / 10.0
-    d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-        num(cx - 6 * s), num(cy - 2 * s), num(cx), num(cy - 7 * s), num(cx + 6 * s), num(cy - 2 * s),
-        num(cx + 4 * s), num(cy + 1 * s), num(cx), num(cy - 2 * s), num(cx - 4 * s), num(cy + 1 * s)),
-        fill="#ffffff", stroke=OUT, sw=1.1)
-    d.rect(cx - 3.5 * s, cy + 1 * s, 7 * s, 5 * s, 1.5 * s, fill="#ffffff", stroke=OUT, sw=1.1)
-
-
 def station_empty(n):
-    """Sold out: a bare grey plate with crumbs, the dish a faint outline, and the telephone sign."""
+    """Sold out: a bare grey plate with crumbs, the dish a faint outline; its badge is drawn by the
+    game over it, above whoever stands in front."""
     def make(d, frame, ctx):
         shadow(d, 34, 46, 32, 8)
         d.ellipse(34, 45, 32, 11, fill="#7b8088", stroke=OUT, sw=2)
@@ -356,9 +346,6 @@ def station_empty(n):
         for x, y in ((26, 42), (40, 44), (33, 40)):
             d.circle(x, y, 1.3, fill="#8a8f96")
         dish(d, n, 34, 25, 34, 1.2, ghost=("#eef0f2", "#9aa0a8", 0.25, 0.5))
-        phone_sign(d, 56, 14, 10, frame == 1)
-        if frame == 1:
-            d.circle(56, 14, 12.5, fill="none", stroke="#ffffff", sw=1.6, sop=0.8)
     return make
 
 
@@ -366,6 +353,34 @@ def cola_at_machine(d, frame, ctx):
     shadow(d, 15, 42, 12, 3)
     with d.g("translate(15 24) scale(0.29 0.38)"):
         cola(Pen(d, 1.5 / 0.33))
+
+
+def cola_filling(d, frame, ctx):
+    """The cola's glass filling under the machine's spout while it pours, a twelfth a frame, with
+    the level marked on a scale beside it: its progress reads by height, not by colour."""
+    share = (frame + 1) / 12.0
+    shadow(d, 15, 42, 12, 3)
+    with d.g("translate(15 24) scale(0.29 0.38)"):
+        p = Pen(d, 1.5 / 0.33)
+        top = 36 - share * 52  # the liquid runs from y 36 (empty) up to -16 (full)
+
+        def half(y):
+            return 22.5 + (27 - 22.5) * (36 - y) / 52
+
+        p.path("M-30 -32 L30 -32 L23 42 Q0 48 -23 42 Z", "#e4f4fb", "flat", fop=0.9)
+        p.path("M%s %s L%s %s L22.5 36 Q0 42 -22.5 36 Z" % (num(-half(top)), num(top), num(half(top)),
+                                                             num(top)),
+               "#6e2b17", "cel", stroke=False, at=0.55, k=0.3)
+        p.ellipse(0, top, half(top), 4, "#c98a5a", "flat", stroke=False)
+        # the stream from the spout
+        d.rect(-4, -62, 8, top + 62, 4, fill="#6e2b17")
+        p.path("M-30 -32 L30 -32 L23 42 Q0 48 -23 42 Z", "#ffffff", "flat", fop=0)
+        p.ellipse(0, -32, 30, 5, "#ffffff", "flat", fop=0.5)
+    # the scale: notches up the glass's right side, the reached ones filled
+    for k in range(4):
+        y = 38 - k * 9
+        reached = share >= (k + 1) / 4.0
+        d.rect(25, y - 2.5, 4, 5, 1.5, fill="#ffffff" if reached else "#3a2522", stroke=OUT, sw=1)
 
 
 def buy_card(n):
@@ -416,7 +431,7 @@ def recipe_card(n):
     return make
 
 
-SPRITES = {"comida_iconos": icon, "comida0": cola_at_machine}
+SPRITES = {"comida_iconos": icon, "comida0": cola_at_machine, "cola_llenando": cola_filling}
 for _n in range(1, 13):
     SPRITES["comida%d" % _n] = station(_n)
     SPRITES["comida%d_parpa" % _n] = station_empty(_n)

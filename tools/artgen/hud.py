@@ -41,6 +41,17 @@ def barra(d, frame, ctx):
     d.rect(3, 3, w, 7, 3.5, fill=d.lin([(0, light(col, 0.35)), (0.5, col), (1, dark(col, 0.2))]))
     if w > 12:
         d.rect(5, 3.8, w - 6, 2, 1, fill="#ffffff", fop=0.45)
+    if t <= 0.25:
+        # the last part, where the customer is angry, is striped as well as red
+        x = 5.0
+        while x + 3.6 < 3 + w - 1:
+            d.line(x, 9.4, x + 3.6, 3.6, stroke=dark(col, 0.45), sw=1.6)
+            x += 5.5
+    # notches where the customer's mood turns: half the patience left, a quarter left
+    for share in (0.5, 0.25):
+        nx = 3 + 94 * share
+        d.line(nx, 2.4, nx, 10.6, stroke=OUT, sw=2.4)
+        d.line(nx, 3.4, nx, 9.6, stroke="#fff4dd", sw=1, sop=0.8)
 
 
 def banknote(d, x, y, w, h, col="#7ccf7a", rot=0, lw=1.8):
@@ -265,6 +276,13 @@ def cerrar(d, frame, ctx):
     d.path("M11.5 10.5 L22.5 21.5 M22.5 10.5 L11.5 21.5", fill="none", stroke="#ffffff", sw=3.6)
 
 
+def meta_hecho(d, frame, ctx):
+    """A tick badge over the meter's flag once the day's goal is met: met reads by shape too."""
+    d.circle(13, 13, 11.5, fill=d.ball("#ffffff", 0.15), stroke=OUT, sw=2.2)
+    d.path("M7 13.5 L11.5 18 L19.5 8.5", fill="none", stroke=OUT, sw=5)
+    d.path("M7 13.5 L11.5 18 L19.5 8.5", fill="none", stroke="#3aa53a", sw=2.6)
+
+
 def ok_btn(d, frame, ctx):
     from common import pill_button
     pill_button(d, 3, 4, 70, 42, GREEN, 2.4)
@@ -272,8 +290,9 @@ def ok_btn(d, frame, ctx):
 
 
 def label_score_compras(d, frame, ctx):
-    hud_plate(d, 2, 148)
-    coin(d, 150, 20, 17, 2.2)
+    # 2 px higher than the HUD's plates: the balance is drawn 8 px below the sprite's top
+    hud_plate(d, 2, 148, top=1)
+    coin(d, 150, 18, 17, 2.2)
 
 
 SPRITES = {
@@ -283,5 +302,5 @@ SPRITES = {
     "basura": basura, "maquina_bebidas": maquina_bebidas, "cantidad_comida": cantidad_comida,
     "billete_claro": billete_claro, "btn_pausa": btn_pausa, "cerrar_cartel_comprar": cerrar,
     "ok_cartel_comprar": ok_btn, "label_score_compras": label_score_compras, "meta_barra": meta_barra,
-    "meta_relleno": meta_relleno, "reloj_sector": reloj_sector,
+    "meta_relleno": meta_relleno, "reloj_sector": reloj_sector, "meta_hecho": meta_hecho,
 }

@@ -4,7 +4,7 @@ import math
 
 import geom
 from common import shadow
-from svg import OUT, dark, light, num
+from svg import OUT, dark, light, mix, num
 
 SKIN = ["#ffdcc2", "#f6c39d", "#e2a577", "#c4854f", "#9a5c36", "#744126"]
 LW = 2.2
@@ -215,13 +215,19 @@ def torso(d, c):
                stroke=dark(skin, 0.35), sw=1.2)
 
 
-def face(d, c, blink, talk):
+def face(d, c, blink, talk, mood=None, glance=-1):
+    """mood None is the everyday smile; "impatient" glances sideways (glance -1 left, 1 right)
+    with a flat mouth and a sweat drop; "angry" frowns under heavy brows with a flushed face."""
     skin = SKIN[c["skin"]]
+    flushed = mix(skin, "#e8503a", 0.3) if mood == "angry" else skin
     for s in (-1, 1):
         d.ellipse(48 + s * 25, 44, 5, 6.5, fill=skin, stroke=OUT, sw=LW)
         d.ellipse(48 + s * 25, 44, 2, 3, fill=dark(skin, 0.25))
-    d.path(geom.smooth(FACE), fill=d.ball(skin, 0.16, 0.74, 0.42, 0.36), stroke=OUT, sw=LW)
+    d.path(geom.smooth(FACE), fill=d.ball(flushed, 0.16, 0.74, 0.42, 0.36), stroke=OUT, sw=LW)
     ex, ey = 10, 44
+    if mood:
+        mood_face(d, c, skin, mood, glance, ex, ey)
+        return
     female = c.get("female")
     kid = c.get("kid")
     for s in (-1, 1):
@@ -259,6 +265,44 @@ def face(d, c, blink, talk):
                    stroke=dark(skin, 0.3), sw=1.2)
     if c["lipstick"] if "lipstick" in c else False:
         pass
+
+
+def mood_face(d, c, skin, mood, glance, ex, ey):
+    female = c.get("female")
+    col = dark(c["hc"], 0.3) if c["hair"] not in ("bald", "scarf") else dark(skin, 0.45)
+    for s in (-1, 1):
+        x = 48 + s * ex
+        if mood == "impatient":
+            # eyes turned to the clock, brows raised and flat
+            d.ellipse(x, ey, 3.8, 4.0, fill="#ffffff", stroke=OUT, sw=1.4)
+            d.circle(x + glance * 1.6, ey - 0.8, 2.2, fill=OUT)
+            d.path("M%s %s L%s %s" % (num(x - 4.5), num(ey - 8.5), num(x + 4.5), num(ey - 8.5 - s * 0.8)), fill="none",
+                   stroke=col, sw=2)
+        else:
+            # narrowed eyes under brows pulled down to the nose
+            d.path("M%s %s Q%s %s %s %s Z" % (num(x - 4), num(ey - 0.5 - s * 0.0), num(x), num(ey + 4.2), num(x + 4),
+                                              num(ey - 0.5)), fill=OUT)
+            d.path("M%s %s L%s %s" % (num(x + s * 5), num(ey - 9.5), num(x - s * 4.5), num(ey - 4.5)), fill="none",
+                   stroke=col, sw=2.8)
+        if female:
+            d.path("M%s %s L%s %s" % (num(x + s * 3.6), num(ey - 2.8), num(x + s * 5.8), num(ey - 4.4)), fill="none",
+                   stroke=OUT, sw=1.5)
+    d.path("M46 49 Q48 51 50 49", fill="none", stroke=dark(skin, 0.45), sw=1.6)
+    if mood == "impatient":
+        d.path("M42.5 57 Q48 55.2 53.5 56.2", fill="none", stroke=OUT, sw=2)
+        # a drop of sweat at the temple away from the glance
+        sx = 48 - glance * 20
+        d.path("M%s 31 Q%s 36 %s 38 Q%s 40 %s 38 Q%s 36 %s 31 Z" % (
+            num(sx), num(sx - 3), num(sx - 2.6), num(sx), num(sx + 2.6), num(sx + 3), num(sx)),
+            fill="#bfe6ff", stroke=OUT, sw=1.3)
+    else:
+        for s in (-1, 1):
+            d.ellipse(48 + s * 16, 52, 5, 2.8, fill="#e8392b", fop=0.45)
+        d.path("M41.5 59.5 Q48 52.5 54.5 59.5", fill="none", stroke=OUT, sw=2.4)
+    if "freckles" in c["extra"]:
+        for s in (-1, 1):
+            for dx, dy in ((-2, 0), (1.5, -1.5), (2, 2)):
+                d.circle(48 + s * 16 + dx, 50 + dy, 0.9, fill=dark(skin, 0.4))
 
 
 def extras_face(d, c):
@@ -348,6 +392,50 @@ def customer(idx):
             hair_front(d, c)
             extras_head(d, c)
     return make
+
+
+# The same customer in a mood, drawn by the game over the everyday picture at the same place:
+# frames 0-1 impatient glancing left, 2-3 impatient glancing right, 4-5 angry; in each pair the
+# second frame is the timeline's other moment (head tilted, fingers lifted from the table).
+MOOD_FRAMES = [("impatient", -1), ("impatient", 1), ("angry", 0)]
+
+
+def customer_mood(idx):
+    c = CUSTOMERS[idx]
+
+    def make(d, frame, ctx):
+        mood, glance = MOOD_FRAMES[frame // 2]
+        second = frame % 2 == 1
+        tilt = (2.5 if idx % 3 else -2.5) if second else 0
+        if mood == "angry":
+            tilt = 0
+        torso(d, c)
+        if mood == "impatient":
+            tapping_fingers(d, c, glance, second)
+        with d.g("rotate(%s 48 70)" % num(tilt) if tilt else None):
+            hair_back(d, c)
+            face(d, c, False, False, mood, glance)
+            extras_face(d, c)
+            hair_front(d, c)
+            extras_head(d, c)
+        if mood == "angry" and second:
+            # shoulders up, a huff
+            for s in (-1, 1):
+                d.path("M%s 66 Q%s 62 %s 58" % (num(48 + s * 30), num(48 + s * 34), num(48 + s * 31)), fill="none",
+                       stroke=OUT, sw=1.8)
+    return make
+
+
+def tapping_fingers(d, c, glance, lifted):
+    """The hand on the clock's side drums on the table."""
+    skin = SKIN[c["skin"]]
+    x = 48 + glance * 28
+    if lifted:
+        d.ellipse(x, 106, 9, 7, fill=d.cel(skin, 0.55, 0.22), stroke=OUT, sw=LW)
+        for k in (-1, 0, 1):
+            d.line(x + k * 7, 97 - abs(k), x + k * 9, 94 - abs(k), stroke=OUT, sw=1.6)
+    for k in (-3, 0, 3):
+        d.path("M%s 104 L%s 109" % (num(x + k), num(x + k)), fill="none", stroke=dark(skin, 0.35), sw=1.2)
 
 
 # ---- the waitress --------------------------------------------------------------------------
@@ -540,3 +628,4 @@ SPRITES = {"camarera_parada": camarera_parada, "camarera_izquierda": camarera_iz
            "camarera_izquierda_ojos_abajo": camarera_ojos, "final_chica_saltando": final_chica}
 for _i in range(16):
     SPRITES["personaje%d" % _i] = customer(_i)
+    SPRITES["personaje%d_animo" % _i] = customer_mood(_i)

@@ -159,14 +159,15 @@ def btn_menu(d, frame, ctx):
 def cambiar_dia(d, frame, ctx):
     """A desk calendar whose page turns forward: one 'next' arrow in the header and a curled
     corner; the page is left clear for the day number the game prints (one or two digits)."""
-    d.rect(8, 14, 114, 74, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
-    d.rect(8, 10, 114, 74, 12, fill=PAPER, stroke=OUT, sw=2.6)
+    # the page ends a little above the sprite's foot, so the number sits in its middle
+    d.rect(8, 14, 114, 66, 12, fill=dark(PAPER, 0.25), stroke=OUT, sw=2.6)
+    d.rect(8, 10, 114, 66, 12, fill=PAPER, stroke=OUT, sw=2.6)
     d.path("M8 40 L8 22 Q8 10 20 10 L110 10 Q122 10 122 22 L122 40 Z", fill=d.cel(RED, 0.7, 0.2), stroke=OUT, sw=2.6)
     for x in (34, 96):
         d.rect(x - 4, 2, 8, 16, 4, fill="#c9d2da", stroke=OUT, sw=2)
     # the next page peeking under a curled corner
-    d.path("M122 66 L122 72 Q122 84 110 84 L104 84 Z", fill="#e9dcc4", stroke=OUT, sw=2)
-    d.path("M104 84 Q108 72 122 66 Q112 70 104 84 Z", fill="#ffffff", stroke=OUT, sw=1.6)
+    d.path("M122 58 L122 64 Q122 76 110 76 L104 76 Z", fill="#e9dcc4", stroke=OUT, sw=2)
+    d.path("M104 76 Q108 64 122 58 Q112 62 104 76 Z", fill="#ffffff", stroke=OUT, sw=1.6)
     d.circle(104, 25, 10, fill=d.ball(ORANGE, 0.2), stroke=OUT, sw=2)
     d.path(geom.rounded([(101, 19), (110, 25), (101, 31)], 1.5), fill="#ffffff", stroke=OUT, sw=1.4)
     ctx.caption("cambiar_dia_desde_menu", -1, "DAY", 20, WHITE, 58, 26)
@@ -183,16 +184,17 @@ def modal_rating(d, frame, ctx):
 
 
 def board(d, frame, ctx, name, title, icon):
-    shadow(d, 360, 410, 330, 10, 0.3)
-    panel(d, 6, 22, 708, 392, 34, PAPER, PURPLE if icon == icon_trophy else BLUE, 4, 14)
+    # 20 px in from either side, so the card's corner stays clear of the menu's sound switch
+    shadow(d, 360, 410, 310, 10, 0.3)
+    panel(d, 26, 22, 668, 392, 34, PAPER, PURPLE if icon == icon_trophy else BLUE, 4, 14)
     # rows area: soft ruled sheet
-    d.rect(34, 98, 652, 284, 16, fill="#fffdf8", stroke=dark(PAPER, 0.2), sw=2)
+    d.rect(50, 98, 620, 284, 16, fill="#fffdf8", stroke=dark(PAPER, 0.2), sw=2)
     ribbon(d, 360, 50, 420, 62, RED, 40, 4)
     for x in (190, 530):
         d.circle(x, 50, 22, fill=d.ball("#fff6e0", 0.15), stroke=OUT, sw=3)
         icon(d, x, 50, 16)
-    sparkle(d, 40, 34, 9)
-    sparkle(d, 684, 34, 9)
+    sparkle(d, 60, 34, 9)
+    sparkle(d, 664, 34, 9)
     title_caption(ctx, name, -1, title, 36, 360, 46, WHITE, 3)
 
 
@@ -305,10 +307,8 @@ def level_failed(d, frame, ctx):
 
 
 def cartel_pausa(d, frame, ctx):
-    """The whole scene: the empty restaurant after hours, dimmed, with the card in its middle."""
-    import floor
-    floor.empty_room(d, floor.THEMES[3])
-    d.rect(0, 0, 854, 480, fill=d.rad([(0, "#26304f", 0.35), (1, "#141a30", 0.72)], 0.5, 0.5, 0.75))
+    """The whole scene: a dusk veil over the frozen floor (drawn beneath it), the card in its middle."""
+    d.rect(0, 0, 854, 480, fill=d.rad([(0, "#26304f", 0.5), (1, "#141a30", 0.72)], 0.5, 0.5, 0.75))
     cx, cy = 427, 240
     shadow(d, cx, cy + 122, 190, 12, 0.35)
     panel(d, cx - 200, cy - 118, 400, 240, 32, PAPER, SKY, 4, 14)
@@ -321,20 +321,27 @@ def cartel_pausa(d, frame, ctx):
 
 
 def cartel_comprar(d, frame, ctx):
-    """Clipboard ending above the HUD row; the balance and OK sit on tabs below it, and the gap
-    between the tabs is where the coins' totals rise, so no text ever lands on the board."""
+    """Clipboard ending above the HUD row; the balance and OK sit on tabs below it. The board
+    reaches lower between the tabs, where the last row's right items stand."""
     bottom = 406
     # tabs under the board: balance on the left, OK on the right
     for x0, x1 in ((118, 318), (770, 836)):
         d.rect(x0, bottom - 30, x1 - x0, 62, 16, fill=dark(WOOD, 0.4), stroke=OUT, sw=3.5)
         d.rect(x0, bottom - 30, x1 - x0, 58, 16, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=3.5)
-    d.rect(4, 10, 832, bottom - 6, 30, fill=dark(WOOD, 0.4), stroke=OUT, sw=4)
-    d.rect(4, 4, 832, bottom - 6, 30, fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=4)
+    # the last row's two right items stand lower: board and paper reach down under them, between
+    # the tabs
+    def outline(x0, y0, x1, y1, bump0, bump1, bump_y, dy, r):
+        return geom.rounded([(x0, y0 + dy), (x1, y0 + dy), (x1, y1 + dy), (bump1, y1 + dy),
+                             (bump1, bump_y + dy), (bump0, bump_y + dy), (bump0, y1 + dy), (x0, y1 + dy)], r)
+    board = (4, 4, 836, bottom + 2, 404, 776, bottom + 22)
+    d.path(outline(*board, 6, 30), fill=dark(WOOD, 0.4), stroke=OUT, sw=4)
+    d.path(outline(*board, 0, 30), fill=d.cel(WOOD, 0.8, 0.18), stroke=OUT, sw=4)
     for i in range(5):
         y = 30 + i * 76
         d.path("M14 %d Q420 %d 826 %d" % (y, y + 8, y - 4), fill="none", stroke=dark(WOOD, 0.18), sw=2, sop=0.5)
-    d.rect(22, 30, 796, bottom - 44, 14, fill="#e8dcc6", stroke=OUT, sw=2.5)
-    d.rect(22, 24, 796, bottom - 44, 14, fill=d.lin([(0, "#fffaf0"), (1, "#fbf0dc")]), stroke=OUT, sw=2.5)
+    paper = (22, 24, 818, bottom - 14, 416, 764, bottom + 6)
+    d.path(outline(*paper, 6, 14), fill="#e8dcc6", stroke=OUT, sw=2.5)
+    d.path(outline(*paper, 0, 14), fill=d.lin([(0, "#fffaf0"), (1, "#fbf0dc")]), stroke=OUT, sw=2.5)
     # one soft slot behind each item's place, the last row stepped as the items are
     slots = [(121, 91), (313, 91), (505, 91), (681, 91), (121, 219), (313, 219), (505, 219), (681, 219),
              (121, 331), (313, 331), (505, 347), (681, 347)]

@@ -2,6 +2,9 @@
 
 #include "core/names.hpp"
 #include "core/scene_flow.hpp"
+#include "replay/replay_text.hpp"
+#include "replay/rules.hpp"
+#include "screens/platform_screens.hpp"
 
 namespace app::watch {
 
@@ -10,7 +13,32 @@ ReplayRoom::ReplayRoom(engine::World& game, const replay::Shelf* shelf, Platform
       shelf_(shelf),
       platform_(platform),
       sprites_(&game.sprites()),
-      button_sprite_(game.sprites().find("btn_replays")) {}
+      button_sprite_(game.sprites().find("btn_replays")) {
+  game.add_watcher(&fetched_days_);
+}
+
+ReplayRoom::~ReplayRoom() {
+  if (game_) game_->remove_watcher(&fetched_days_);
+}
+
+void ReplayRoom::take_fetched() {
+  auto* services = game_->platform().services;
+  auto fetched = services ? services->take_fetched_replay() : std::nullopt;
+  if (!fetched || watching_) return;
+  if (fetched->text.empty()) return screens::show_services_note(*game_, fetched->error);
+  auto parsed = replay::parse_replay(fetched->text);
+  auto* day = std::get_if<replay::Replay>(&parsed);
+  if (!day || day->rules != replay::kRulesVersion) {
+    if (platform_.log) {
+      const auto* error = std::get_if<replay::ParseError>(&parsed);
+      platform_.log->line("a board's replay cannot be shown: " +
+                          (error ? error->reason : "another rules version"));
+    }
+    return screens::show_services_note(*game_, "This replay cannot be shown here");
+  }
+  list_.reset();
+  watch(std::move(*day));
+}
 
 ReplayRoom::ReplayRoom(replay::Replay replay, platform::Audio* audio, Platform platform)
     : platform_(platform), alone_(true) {

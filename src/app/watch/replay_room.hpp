@@ -35,6 +35,9 @@ class ReplayRoom {
   ReplayRoom(engine::World& game, const replay::Shelf* shelf, Platform platform);
   // Only one replay, on `audio`; leaving it quits.
   ReplayRoom(replay::Replay replay, platform::Audio* audio, Platform platform);
+  ~ReplayRoom();
+  ReplayRoom(const ReplayRoom&) = delete;
+  ReplayRoom& operator=(const ReplayRoom&) = delete;
 
   // The world shown (and dumped) now.
   engine::World& world();
@@ -68,6 +71,17 @@ class ReplayRoom {
   void open_list();
   void watch_kept(std::size_t index);
   void leave_watching();
+  // A board entry's day the services fetched (or why they could not), after the game's step.
+  void take_fetched();
+
+  class FetchedDays final : public engine::WorldWatcher {
+   public:
+    explicit FetchedDays(ReplayRoom& room) : room_(room) {}
+    void stepped(engine::World&) override { room_.take_fetched(); }
+
+   private:
+    ReplayRoom& room_;
+  };
 
   engine::World* game_ = nullptr;
   const replay::Shelf* shelf_ = nullptr;
@@ -82,6 +96,7 @@ class ReplayRoom {
   bool alone_ = false;
   bool quit_ = false;
   std::function<void(const replay::Replay&)> share_;
+  FetchedDays fetched_days_{*this};
 };
 
 }  // namespace app::watch

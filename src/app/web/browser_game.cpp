@@ -2,11 +2,15 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/focus.hpp"
 #include "app/press_event.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
 #include "engine/scene_geometry.hpp"
+#include "online/online_services.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/web/browser_page.hpp"
 #include "replay/replay_text.hpp"
@@ -25,9 +29,22 @@ using engine::kStepsPerSecond;
 constexpr int kMaxCatchUpSteps = 5;
 constexpr double kPrepareMs = 8;
 
+// The page's own origin when it is served with the game services; a static host has none. A
+// page that got no answer (offline, or its server down) counts on them where it signed in
+// before, so that a day played meanwhile waits in the queue.
+std::string services_origin() {
+  const std::string answer = web::services_answer();
+  std::error_code ec;
+  const bool signed_in_before =
+      std::filesystem::exists(std::filesystem::path(web::kSaveDir) / "account.ini", ec);
+  if (answer == "yes" || (answer == "unknown" && signed_in_before)) return web::page_origin();
+  return "";
+}
+
 SessionSettings settings_for(const WebOptions& options, platform::PendingSaves* pending) {
   SessionSettings s;
   s.data_dir = web::kSaveDir;
+  s.services_url = services_origin();
   s.seed = options.seed ? *options.seed : fresh_seed();
   s.day = options.day;
   s.after_save = [] { web::keep_saved_files(); };
@@ -70,6 +87,7 @@ bool BrowserGame::frame() {
     // A scripted page takes its input from the script alone.
     if (!options_.script) handle(e);
   }
+  session_.between_steps();
   engine::World& world = session_.world();
   // Away, the game waits: under the turn-your-phone screen nobody sees the day's opening, the
   // restock panel or a new day coming, and those refuse the pause.
@@ -126,6 +144,16 @@ std::string BrowserGame::command(const std::string& line) {
   std::string answer = console_.command(line);
   if (console_.ended()) end();
   return answer;
+}
+
+std::string BrowserGame::services_state() {
+  auto* server = session_.server();
+  if (!server) return R"({"online": false})";
+  return std::string(R"({"online": true, "signed_in": )") +
+         (server->signed_in() ? "true" : "false") + R"(, "player": ")" + server->player_id() +
+         R"(", "tickets": )" + std::to_string(server->tickets_in_stock()) + R"(, "waiting": )" +
+         std::to_string(server->days_waiting()) + R"(, "board": )" +
+         std::to_string(server->online_board() ? server->online_board()->top.size() : 0) + "}";
 }
 
 void BrowserGame::back() {

@@ -36,6 +36,9 @@ class BrowserGame {
   bool frame();
 
   std::string command(const std::string& line);
+  // The game services as a JSON object: whether a server gives them, signed in, the player's id,
+  // the tickets in stock, the days waiting to be posted and the rows of the server's board.
+  std::string services_state();
   // The phone's back button or gesture.
   void back();
   // The page is hidden, or a phone held upright shows the "turn your phone" screen.

@@ -13,6 +13,16 @@ EM_JS(void, query_of_page, (char* out, int size), {
   stringToUTF8(text, out, size);
 });
 
+EM_JS(void, origin_of_page, (char* out, int size), {
+  var text = (typeof location !== "undefined" && location.origin) ? location.origin : "";
+  stringToUTF8(text, out, size);
+});
+
+EM_JS(void, services_of_page, (char* out, int size), {
+  var text = Module["trayrushServices"] || "unknown";
+  stringToUTF8(String(text), out, size);
+});
+
 EM_JS(void, call_page, (const char* name, const char* argument), {
   var hook = Module[UTF8ToString(name)];
   if (typeof hook === "function") hook(UTF8ToString(argument));
@@ -44,6 +54,18 @@ bool prefers_reduced_motion() {
 std::string page_query() {
   char text[1024];
   query_of_page(text, sizeof text);
+  return text;
+}
+
+std::string page_origin() {
+  char text[1024];
+  origin_of_page(text, sizeof text);
+  return text;
+}
+
+std::string services_answer() {
+  char text[16];
+  services_of_page(text, sizeof text);
   return text;
 }
 

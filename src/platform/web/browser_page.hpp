@@ -8,6 +8,13 @@ namespace platform::web {
 // browser's database under the same name.
 inline constexpr const char* kSaveDir = "/saves";
 
+// The page's own origin ("https://example.com"), where its game services would be.
+std::string page_origin();
+
+// What the page learnt of its origin's game services before the game started (page.js asks for
+// their health): "yes", "no" (a static host) or "unknown" (no answer: offline, or the server down).
+std::string services_answer();
+
 // The query of the page's address ("?script=1&seed=4"), empty when there is none.
 std::string page_query();
 

@@ -87,11 +87,11 @@ TEST(ReplayRoom, AwayFromTheMenuATapInTheButtonsPlaceIsTheGames) {
   game.step(300);
   ReplayRoom room(game.world(), &*game.session().shelf(), {});
   EXPECT_FALSE(room.button_shown());
-  // The floor's own menu button stands there: the tap takes the day back to the menu.
+  // The floor's own pause stands there: the tap pauses the day.
   room.tap(kButtonX - 36, kButtonY - 32);
-  room.tap(26, 26);
-  game.step(200);
-  EXPECT_EQ(game.world().scene_index(), core::kRoomMenu);
+  game.step();
+  EXPECT_EQ(game.g().isPaused, 1);
+  EXPECT_EQ(game.world().scene_index(), core::kRoomGame);
 }
 
 TEST_F(RoomOverTheMenu, ARowPlaysItsDayWhileTheMenuWaitsAndBackGoesToTheListThenTheMenu) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/rules.hpp"
 #include "support/game_world.hpp"
 #include "support/run_program.hpp"
 #include "support/text_files.hpp"
@@ -100,7 +101,8 @@ TEST_F(WatchProgram, AFileThatIsNoReplayIsRefusedWithItsReason) {
   }
   // Another rules version would show another day than the one played.
   std::string text = testing_support::read_file(file);
-  text.replace(text.find("\nrules 1\n"), 8, "\nrules 99");
+  const std::string rules = "\nrules " + std::to_string(replay::kRulesVersion) + "\n";
+  text.replace(text.find(rules), rules.size(), "\nrules 99\n");
   const fs::path later = data.path() / "later.trayrush-replay";
   testing_support::write_file(later, text);
   const ProgramRun refused = watch({later.string(), "--script", "-"}, "quit\n");
