@@ -8,6 +8,7 @@
   const query = new URLSearchParams(location.search);
   const scripted = query.has("script") && !["0", "false", "no", "off"].includes(query.get("script"));
   const upright = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+  const calm = window.matchMedia("(prefers-reduced-motion: reduce)");
   // The longest script line, as the game counts it (kLongestScriptLine in src/app/script.hpp).
   const LONGEST_LINE = 4096;
 
@@ -288,6 +289,10 @@
     noAudioDecoding: true,
     noImageDecoding: true,
     setStatus() {},
+    // Asked by the game every frame, so a change of the system's setting shows at once.
+    trayrushReducedMotion() {
+      return calm.matches;
+    },
     // Called by the game as it comes up (see browser_page.hpp).
     trayrushProgress(what) {
       api.progress[what] = performance.now();

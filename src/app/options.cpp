@@ -63,6 +63,14 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       ->type_name("on|off|URL");
   auto* day_opt =
       cli.add_option("--day", day, "Start on this day (1-20), skipping the menu")->type_name("INT");
+  std::string subtitles = "off", reduced_motion = "off";
+  cli.add_option("--subtitles", subtitles, "Show the voices' words with the sound on too")
+      ->type_name("on|off")
+      ->check(CLI::IsMember({"on", "off"}));
+  cli.add_option("--reduced-motion", reduced_motion,
+                 "Calm, brief sparkles and bursts and a still title")
+      ->type_name("on|off")
+      ->check(CLI::IsMember({"on", "off"}));
   std::string verify;
   std::string replay;
   auto* verify_opt = cli.add_option(
@@ -89,6 +97,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     return 2;
   }
   if (*script_opt) out.script = script;
+  out.presentation.subtitles = subtitles == "on";
+  out.presentation.reduced_motion = reduced_motion == "on";
   if (*seed_opt) {
     out.seed = seed_of(seed);
     if (!out.seed) {

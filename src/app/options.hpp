@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/presentation.hpp"
+
 namespace app {
 
 struct Options {
@@ -20,6 +22,9 @@ struct Options {
   std::optional<std::filesystem::path> replay;  // watch this replay
   // A scripted run's window, in pixels: its shots are what a window of that size paints.
   std::optional<std::pair<int, int>> window;
+  // Subtitles with the sound on and reduced motion: as given, until the saved choices and the
+  // system's come to it (none given: off).
+  platform::Presentation presentation;
 };
 
 // Parses the command line. Returns the exit status to end with at once (help, version, a bad

@@ -15,12 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/ambience.hpp"
+#include "app/calm_motion.hpp"
 #include "app/focus.hpp"
 #include "app/front_ends.hpp"
 #include "app/late_device.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/press_event.hpp"
 #include "app/scene_pictures.hpp"
+#include "app/subtitles.hpp"
 #include "app/watch/replay_room.hpp"
 #include "app/watch/replay_to_watch.hpp"
 #include "app/window_setup.hpp"
@@ -50,13 +53,15 @@ class GameWindow {
   using SoundOpener = std::function<std::unique_ptr<platform::Audio>()>;
   // The room holds the game's world (none when only a replay is watched) and the replays.
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session* session, watch::ReplayRoom& room,
-             platform::DeferredAudio& audio, SoundOpener open_sound, paint::Graphics& graphics)
+             platform::DeferredAudio& audio, SoundOpener open_sound, paint::Graphics& graphics,
+             const platform::Presentation& presentation)
       : window_(window),
         renderer_(renderer),
         room_(room),
         audio_(audio),
         open_sound_(std::move(open_sound)),
         graphics_(graphics),
+        presentation_(presentation),
         frame_wait_(renderer),
         ready_(room.world()),
         absence_([session] {
@@ -81,6 +86,7 @@ class GameWindow {
           world.step();
           if (world.quit_requested()) return;
           absence_.after_step(world);
+          ambience_.after_step(world, audio_);
         }
       } else {
         room_.advance_watching(due);
@@ -106,7 +112,9 @@ class GameWindow {
       // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
       // the display is already right, so the frame costs nothing. Otherwise only what changed
       // is painted and shown, where the renderer allows.
-      const paint::Painted painted = graphics_.paint_changes(room_.draw(), box);
+      engine::DrawList list = room_.draw();
+      if (presentation_.reduced_motion) calm_motion(list, room_.world());
+      const paint::Painted painted = graphics_.paint_changes(std::move(list), box);
       if (painted.nothing()) {
         // The wait for the next step readies what is still to come.
         const Uint64 next_step = now + clock.ticks_to_next_step();
@@ -222,9 +230,11 @@ class GameWindow {
   platform::DeferredAudio& audio_;
   SoundOpener open_sound_;  // until the first frame is up
   paint::Graphics& graphics_;
+  const platform::Presentation& presentation_;
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
   Absence absence_;
+  Ambience ambience_;
 };
 
 // Pictures and sounds are made and let go by the megabyte as the scenes change. Blocks this large
@@ -255,6 +265,7 @@ StartedGame start_game(const Options& options, std::optional<replay::Replay> rep
   } else {
     game.session = std::make_unique<Session>(settings_from(options), &audio, &device, &log);
     game.session->boot();
+    game.session->world().add_dresser(std::make_unique<Subtitles>(options.presentation));
     const auto& shelf = game.session->shelf();
     game.room = std::make_unique<watch::ReplayRoom>(game.session->world(),
                                                     shelf ? &*shelf : nullptr, room_platform);
@@ -319,7 +330,8 @@ int play_in_window(const Options& options) {
                            std::move(game.pictures));
   GameWindow(
       window.get(), renderer.get(), game.session.get(), *game.room, audio,
-      [&sounds, &log] { return open_sound(sounds, log, audio::mix_groups()); }, graphics)
+      [&sounds, &log] { return open_sound(sounds, log, audio::mix_groups()); }, graphics,
+      options.presentation)
       .run();
   return 0;
 }

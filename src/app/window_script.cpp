@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "app/calm_motion.hpp"
 #include "app/front_ends.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/script.hpp"
+#include "app/subtitles.hpp"
 #include "app/watch/replay_room.hpp"
 #include "app/watch/replay_to_watch.hpp"
 #include "app/window_setup.hpp"
@@ -74,6 +76,7 @@ int run_window_script(const Options& options) {
   } else {
     session.emplace(settings_from(options), audio.get(), &device, &log);
     session->boot();
+    session->world().add_dresser(std::make_unique<Subtitles>(options.presentation));
     const auto& shelf = session->shelf();
     room.emplace(session->world(), shelf ? &*shelf : nullptr, room_platform);
   }
@@ -84,7 +87,9 @@ int run_window_script(const Options& options) {
   ScriptRunner runner(world, std::cout, std::cerr,
                       [&](const std::string& file) -> std::optional<std::string> {
                         SDL_SetRenderTarget(renderer.get(), frame.get());
-                        graphics.paint_frame(room->draw(), whole);
+                        engine::DrawList list = room->draw();
+                        if (options.presentation.reduced_motion) calm_motion(list, room->world());
+                        graphics.paint_frame(list, whole);
                         auto failed = sdl::save_png(renderer.get(), width, height, file);
                         SDL_SetRenderTarget(renderer.get(), nullptr);
                         return failed;

@@ -103,7 +103,7 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
         const engine::SpriteDraw* before = background(shown_->list, box);
         // A background that stays is kept as painted, once: this frame is painted whole. (Its
         // paint alone would let the lettering's pictures go.)
-        if (before && *before == *under && list.overlay_labels.empty()) {
+        if (before && *before == *under && list.overlay_labels.empty() && list.words.empty()) {
           engine::DrawList alone;
           alone.sprites.push_back(*under);
           paint_whole(alone, box);

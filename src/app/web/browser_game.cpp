@@ -71,6 +71,8 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
   session_.boot();
+  presentation_.subtitles = options.subtitles;
+  session_.world().add_dresser(std::make_unique<Subtitles>(presentation_));
   console_.drive(room_);
   room_.on_share(
       [](const replay::Replay& replay) { web::share_replay(replay::write_replay(replay)); });
@@ -94,7 +96,10 @@ bool BrowserGame::frame() {
     const int due = clock_.advance(now - last_);
     last_ = now;
     if (room_.game_runs()) {
-      for (int i = 0; i < due && !world.quit_requested(); ++i) world.step();
+      for (int i = 0; i < due && !world.quit_requested(); ++i) {
+        world.step();
+        ambience_.after_step(world, sound_);
+      }
     } else {
       room_.advance_watching(due);
     }
@@ -114,7 +119,11 @@ bool BrowserGame::frame() {
   }
   // A screen at rest (a pause, a banner that has settled) gives the same list frame after
   // frame: the canvas keeps what it shows, and a phone's battery is spared the repaint.
-  paint::present(renderer_, graphics_.paint_changes(room_.draw(), letterbox()));
+  presentation_.reduced_motion =
+      options_.reduced_motion.value_or(!options_.script && platform::web::prefers_reduced_motion());
+  engine::DrawList list = room_.draw();
+  if (presentation_.reduced_motion) calm_motion(list, room_.world());
+  paint::present(renderer_, graphics_.paint_changes(std::move(list), letterbox()));
   // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
   // canvas size), so that a scene never rasterises inside its frames.
   const double until = emscripten_get_now() + kPrepareMs;

@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "app/ambience.hpp"
+#include "app/calm_motion.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/scene_pictures.hpp"
 #include "app/script_console.hpp"
 #include "app/session.hpp"
+#include "app/subtitles.hpp"
 #include "app/watch/replay_room.hpp"
 #include "app/web_options.hpp"
 #include "platform/deferred_audio.hpp"
@@ -63,6 +66,8 @@ class BrowserGame {
   SDL_Renderer* renderer_;
   platform::headless::StreamLog log_;
   platform::DeferredAudio sound_;
+  Ambience ambience_;
+  platform::Presentation presentation_;
   platform::headless::SilentAudio silence_;
   platform::sdl::SdlDevice device_;
   platform::headless::QuietDevice quiet_device_;

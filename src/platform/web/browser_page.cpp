@@ -36,11 +36,20 @@ EM_JS(void, run_sound_output, (int running), {
   if (done && done.catch) done.catch(function() {});
 });
 
+EM_JS(int, page_reduced_motion, (), {
+  var hook = Module["trayrushReducedMotion"];
+  return typeof hook === "function" && hook() ? 1 : 0;
+});
+
 // clang-format on
 
 }  // namespace
 
 namespace platform::web {
+
+bool prefers_reduced_motion() {
+  return page_reduced_motion() != 0;
+}
 
 std::string page_query() {
   char text[1024];

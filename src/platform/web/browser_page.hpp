@@ -35,6 +35,9 @@ void tell_page(const std::string& what);
 // answers through trayrush_shared.
 void share_replay(const std::string& text);
 
+// Whether the browser asks for reduced motion (prefers-reduced-motion: reduce), as it is now.
+bool prefers_reduced_motion();
+
 // Hands the browser benchmark's figures (a JSON object) to the page.
 void publish_bench(const std::string& json);
 
