@@ -1,0 +1,40 @@
+#include "app/player_choices.hpp"
+
+#include "platform/data_folders.hpp"
+
+namespace app {
+
+PlayerChoices::PlayerChoices(const LanguageSources& sources, platform::PresentationFile file,
+                             platform::Log* log)
+    : sources_(sources),
+      file_(std::move(file)),
+      presentation_(file_.load()),
+      translator_(sources.catalogues, log) {
+  pick_language();
+}
+
+void PlayerChoices::pick_language() {
+  std::vector<std::string> wanted;
+  if (sources_.command_line) {
+    wanted.push_back(*sources_.command_line);
+  } else {
+    if (!presentation_.language.empty()) wanted.push_back(presentation_.language);
+    wanted.insert(wanted.end(), sources_.system.begin(), sources_.system.end());
+  }
+  translator_.choose(wanted);
+}
+
+void PlayerChoices::choose(const platform::Presentation& presentation) {
+  presentation_ = presentation;
+  file_.save(presentation_);
+  // A choice made in the game outranks the command line from then on.
+  sources_.command_line.reset();
+  pick_language();
+}
+
+std::filesystem::path catalogue_dir(const std::vector<std::filesystem::path>& roots) {
+  const auto found = platform::find_data(roots, "locale");
+  return found.found ? *found.found : std::filesystem::path("locale");
+}
+
+}  // namespace app
