@@ -51,6 +51,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       ->type_name("on|off|URL");
   auto* day_opt =
       cli.add_option("--day", day, "Start on this day (1-20), skipping the menu")->type_name("INT");
+  std::string lang;
+  auto* lang_opt = cli.add_option("--lang", lang,
+                                  "Play in this language (es, fr, de, pt_BR, en@long; en: English)")
+                       ->type_name("CODE");
   std::string verify;
   std::string replay;
   auto* verify_opt = cli.add_option(
@@ -96,6 +100,13 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
                 << (day.size() > 32 ? "...'" : "'") << '\n';
       return 2;
     }
+  }
+  if (*lang_opt) {
+    if (lang.empty()) {
+      std::cerr << "trayrush: --lang needs a language's code, such as es or pt_BR\n";
+      return 2;
+    }
+    out.lang = lang;
   }
   if (*verify_opt) out.verify = verify;
   if (*replay_opt) out.replay = replay;

@@ -17,6 +17,7 @@ struct Options {
   std::optional<int> day;
   std::optional<std::filesystem::path> verify;  // re-run this replay and say whether it holds
   std::optional<std::filesystem::path> replay;  // watch this replay
+  std::optional<std::string> lang;              // a catalogue's code, for this run only
 };
 
 // Parses the command line. Returns the exit status to end with at once (help, version, a bad
