@@ -59,6 +59,7 @@ class GameWindow {
         graphics_(graphics),
         frame_wait_(renderer),
         ready_(room.world()),
+        session_(session),
         absence_([session] {
           if (session) session->paused_itself();
         }) {}
@@ -103,6 +104,7 @@ class GameWindow {
         continue;
       }
       const sdl::Letterbox box = letterbox();
+      if (session_) graphics_.use_words(&session_->words(), session_->words().revision());
       // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
       // the display is already right, so the frame costs nothing. Otherwise only what changed
       // is painted and shown, where the renderer allows.
@@ -224,6 +226,7 @@ class GameWindow {
   paint::Graphics& graphics_;
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
+  Session* session_;
   Absence absence_;
 };
 
@@ -260,6 +263,7 @@ StartedGame start_game(const Options& options, std::optional<replay::Replay> rep
                                                     shelf ? &*shelf : nullptr, room_platform);
   }
   game.source = std::make_unique<paint::PictureSource>(graphics_paths(roots, log), log);
+  if (game.session) game.source->captions.set_words(&game.session->words());
   game.pictures =
       paint::make_pictures(game.room->draw(), game.room->world().sprites(), scale, *game.source);
   return game;

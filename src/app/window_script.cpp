@@ -84,6 +84,7 @@ int run_window_script(const Options& options) {
   ScriptRunner runner(
       world, std::cout, std::cerr, [&](const std::string& file) -> std::optional<std::string> {
         SDL_SetRenderTarget(renderer.get(), frame.get());
+        if (session) graphics.use_words(&session->words(), session->words().revision());
         graphics.paint_frame(room->draw(), whole);
         auto failed = sdl::save_png(renderer.get(), kSceneWidth, kSceneHeight, file);
         SDL_SetRenderTarget(renderer.get(), nullptr);

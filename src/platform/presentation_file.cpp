@@ -33,8 +33,8 @@ PresentationFile::PresentationFile(std::optional<std::filesystem::path> folder, 
 Presentation PresentationFile::load() {
   Presentation p;
   if (!folder_) return p;
+  // Replaced whole by every writer, so it reads whole without the lock.
   const auto path = *folder_ / kName;
-  FileLock lock(path.string() + ".lock", std::chrono::milliseconds(200));
   const SavedFileText file = read_saved_file(path);
   if (file.state == SavedFileText::State::Unreadable) {
     warnings_.line("settings: cannot read " + path.string() + " (" + file.problem +

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/saved_file.hpp"
+#include <fstream>
+#include <sstream>
 
 namespace platform {
 
@@ -54,9 +55,11 @@ Translator::Translator(std::filesystem::path folder, Log* log)
 
 std::optional<MoCatalogue> Translator::load(const std::string& code) {
   const auto path = folder_ / (code + ".mo");
-  const SavedFileText file = read_saved_file(path);
-  if (file.state != SavedFileText::State::Read) return std::nullopt;
-  auto read = MoCatalogue::parse(file.text);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  auto read = MoCatalogue::parse(bytes.str());
   if (!read.catalogue && log_) log_->line("language: " + path.string() + ": " + read.problem);
   return std::move(read.catalogue);
 }

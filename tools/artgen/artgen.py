@@ -24,6 +24,7 @@ import screens  # noqa: E402
 import ui  # noqa: E402
 import dressing  # noqa: E402
 import watch  # noqa: E402
+import options  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SPRITES_DIR = os.path.join(ROOT, "assets", "sprites")
@@ -68,7 +69,7 @@ def check_subset(name, frame, text):
 
 def main(argv):
     generators = {}
-    for mod in (screens, ui, fonts, floor, people, food, hud, dressing, watch):
+    for mod in (screens, ui, fonts, floor, people, food, hud, dressing, watch, options):
         for k, v in mod.SPRITES.items():
             assert k not in generators, k
             generators[k] = v
@@ -102,12 +103,12 @@ def main(argv):
     # How wide each sprite's lettering may be on its plaque: a longer translation is made
     # smaller to fit (the front end's caption baker), and the overflow test holds it there.
     widths = {
-        "pantalla_inicio": 700, "titulo": 520, "btn_play": 150, "cambiar_dia_desde_menu": 64,
+        "pantalla_inicio": 700, "titulo": 520, "btn_play": 120, "cambiar_dia_desde_menu": 64,
         "pantalla_logros": 280, "pantalla_marcadores": 280, "label_day": 40, "label_goal": 44,
         "cartel_day": 250, "numeros_day_gdes": 120, "lets_go": 390, "goal_reached": 190,
         "level_completed": 520, "level_failed": 300, "cartel_pausa": 560, "cartel_comprar": 300,
         "ok_cartel_comprar": 64, "comprar_bloqueado": 64, "cartel_new_recipe": 420,
-        "cartel_game_completed": 540, "toca_seguir": 190, "pantalla_replays": 300,
+        "cartel_game_completed": 540, "toca_seguir": 190, "pantalla_replays": 300, "pantalla_opciones": 270,
     }
     for n in range(1, 13):
         widths["comprar_comida%d" % n] = 48

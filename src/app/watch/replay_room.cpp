@@ -2,6 +2,7 @@
 
 #include "core/names.hpp"
 #include "core/scene_flow.hpp"
+#include "screens/options_screen.hpp"
 
 namespace app::watch {
 
@@ -10,7 +11,8 @@ ReplayRoom::ReplayRoom(engine::World& game, const replay::Shelf* shelf, Platform
       shelf_(shelf),
       platform_(platform),
       sprites_(&game.sprites()),
-      button_sprite_(game.sprites().find("btn_replays")) {}
+      button_sprite_(game.sprites().find("btn_replays")),
+      options_sprite_(game.sprites().find("btn_opciones")) {}
 
 ReplayRoom::ReplayRoom(replay::Replay replay, platform::Audio* audio, Platform platform)
     : platform_(platform), alone_(true) {
@@ -27,6 +29,13 @@ bool ReplayRoom::button_shown() const {
   if (!game_ || !shelf_ || list_ || watching_) return false;
   const engine::World& game = *game_;
   // Not under a curtain, nor under a platform screen, which takes every tap.
+  return game.scene_index() == core::kRoomMenu && !game.overlay() &&
+         !game.exists(core::kClosingCurtain) && !game.exists(core::kOpeningCurtain);
+}
+
+bool ReplayRoom::options_shown() const {
+  if (!game_ || !game_->platform().choices || list_ || watching_) return false;
+  const engine::World& game = *game_;
   return game.scene_index() == core::kRoomMenu && !game.overlay() &&
          !game.exists(core::kClosingCurtain) && !game.exists(core::kOpeningCurtain);
 }
@@ -56,6 +65,10 @@ void ReplayRoom::tap(double x, double y) {
   }
   if (button_shown() && kButtonArea.contains(x, y)) {
     open_list();
+    return;
+  }
+  if (options_shown() && kOptionsArea.contains(x, y)) {
+    screens::show_options(*game_);
     return;
   }
   game_->queue_tap(x, y);
@@ -123,13 +136,14 @@ engine::DrawList ReplayRoom::draw() {
   } else if (button_shown()) {
     list.top.push_back({button_sprite_, 0, kButtonX, kButtonY});
   }
+  if (options_shown()) list.top.push_back({options_sprite_, 0, kOptionsX, kOptionsY});
   return list;
 }
 
 std::vector<paint::WantedPicture> ReplayRoom::pictures() const {
   std::vector<paint::WantedPicture> out;
-  for (const char* name :
-       {"btn_replays", "replay_bar", "replay_btn", "pantalla_replays", "fila_replay"}) {
+  for (const char* name : {"btn_replays", "replay_bar", "replay_btn", "pantalla_replays",
+                           "fila_replay", "btn_opciones", "pantalla_opciones", "placa_opcion"}) {
     out.push_back({sprites_->find(name)});
   }
   return out;
