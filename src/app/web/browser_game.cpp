@@ -32,6 +32,8 @@ SessionSettings settings_for(const WebOptions& options, platform::PendingSaves* 
   s.day = options.day;
   s.after_save = [] { web::keep_saved_files(); };
   s.pending = pending;
+  s.languages.system = web::browser_languages();
+  s.languages.catalogues = "/locale";
   return s;
 }
 
@@ -54,6 +56,8 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
   session_.boot();
+  words_revision_ = session_.words().revision();
+  graphics_.use_words(&session_.words(), words_revision_);
   console_.drive(room_);
   room_.on_share(
       [](const replay::Replay& replay) { web::share_replay(replay::write_replay(replay)); });
@@ -93,6 +97,12 @@ bool BrowserGame::frame() {
     const auto room_pictures = room_.pictures();
     wanted.insert(wanted.end(), room_pictures.begin(), room_pictures.end());
     graphics_.want(wanted);
+  }
+  const auto& words = session_.words();
+  if (words.revision() != words_revision_) {
+    words_revision_ = words.revision();
+    graphics_.use_words(&words, words_revision_);
+    web::remember_language(session_.world().platform().choices->presentation().language);
   }
   // A screen at rest (a pause, a banner that has settled) gives the same list frame after
   // frame: the canvas keeps what it shows, and a phone's battery is spared the repaint.

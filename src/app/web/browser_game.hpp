@@ -75,6 +75,7 @@ class BrowserGame {
   bool ended_ = false;
   bool painted_ = false;
   bool menu_painted_ = false;
+  int words_revision_ = -1;  // of the words the pictures are lettered in
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform::web {
 
@@ -27,6 +28,13 @@ void tell_page(const std::string& what);
 // Asks the page to share a replay's text as a link (the share sheet, or the clipboard); the page
 // answers through trayrush_shared.
 void share_replay(const std::string& text);
+
+// The languages the browser asks for (navigator.languages), most wanted first.
+std::vector<std::string> browser_languages();
+
+// Tells the page the language the player chose in the game (empty: the browser's), so that the
+// page's own words follow it on the next visit, before the game has loaded.
+void remember_language(const std::string& code);
 
 // Hands the browser benchmark's figures (a JSON object) to the page.
 void publish_bench(const std::string& json);
