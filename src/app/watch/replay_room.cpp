@@ -101,12 +101,13 @@ bool ReplayRoom::quit_requested() const {
 }
 
 void ReplayRoom::open_list() {
-  list_.emplace(shelf_->list(), *sprites_);
+  list_.emplace(shelf_->list(), *sprites_, game_->platform().words);
 }
 
 void ReplayRoom::watch(replay::Replay replay) {
   watching_ = std::make_unique<Watching>(std::move(replay), &silence_, platform_.device,
                                          platform_.log, platform_.can_share);
+  if (game_) watching_->set_words(game_->platform().words);
 }
 
 void ReplayRoom::watch_kept(std::size_t index) {
@@ -116,8 +117,10 @@ void ReplayRoom::watch_kept(std::size_t index) {
     // A kept file damaged since: the list stays, and says why.
     if (platform_.log) platform_.log->line("replay " + kept.file.string() + ": " + loaded.reason);
     // The log has the file's name; the board has room for the reason only.
-    list_->set_note(loaded.status == 2 ? "This day's file cannot be read"
-                                       : "This day cannot be shown: " + loaded.reason);
+    const platform::Words* words = game_->platform().words;
+    list_->set_note(loaded.status == 2
+                        ? platform::say(words, "This day's file cannot be read")
+                        : platform::say(words, "This day cannot be shown:") + " " + loaded.reason);
     return;
   }
   watch(std::move(*loaded.replay));

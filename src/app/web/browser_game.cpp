@@ -151,9 +151,9 @@ void BrowserGame::shared(int how) {
   auto* watching = room_.watching();
   if (!watching) return;
   if (how == 2) {
-    watching->set_note("Link copied");
+    watching->set_note(platform::to_translate("Link copied"));
   } else if (how == 0) {
-    watching->set_note("Could not share the link");
+    watching->set_note(platform::to_translate("Could not share the link"));
   } else {
     watching->set_note("");
   }
