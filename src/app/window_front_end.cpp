@@ -246,14 +246,20 @@ struct StartedGame {
   std::unique_ptr<watch::ReplayRoom> room;
   std::unique_ptr<paint::PictureSource> source;
   std::vector<paint::MadePicture> pictures;
+  // A replay watched alone speaks the player's language too.
+  std::unique_ptr<PlayerChoices> watching_words;
 };
 
 StartedGame start_game(const Options& options, std::optional<replay::Replay> replay,
                        const std::vector<fs::path>& roots, double scale, platform::Audio& audio,
                        platform::Device& device, platform::Log& log) {
   StartedGame game;
-  const watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  watch::ReplayRoom::Platform room_platform{&device, &log, false};
   if (replay) {
+    const SessionSettings settings = settings_from(options);
+    game.watching_words = std::make_unique<PlayerChoices>(
+        settings.languages, platform::PresentationFile(settings.data_dir, &log), &log);
+    room_platform.words = &game.watching_words->words();
     game.room = std::make_unique<watch::ReplayRoom>(std::move(*replay), &audio, room_platform);
   } else {
     game.session = std::make_unique<Session>(settings_from(options), &audio, &device, &log);
@@ -264,6 +270,7 @@ StartedGame start_game(const Options& options, std::optional<replay::Replay> rep
   }
   game.source = std::make_unique<paint::PictureSource>(graphics_paths(roots, log), log);
   if (game.session) game.source->captions.set_words(&game.session->words());
+  if (game.watching_words) game.source->captions.set_words(&game.watching_words->words());
   game.pictures =
       paint::make_pictures(game.room->draw(), game.room->world().sprites(), scale, *game.source);
   return game;

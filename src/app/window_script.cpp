@@ -67,7 +67,17 @@ int run_window_script(const Options& options) {
   // Watching a replay, the game itself is neither booted nor saved.
   std::optional<Session> session;
   std::optional<watch::ReplayRoom> room;
-  const watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  // A replay watched alone speaks the player's language too.
+  std::optional<PlayerChoices> watching_words;
+  const platform::Translator* words = nullptr;
+  if (replay) {
+    const SessionSettings settings = settings_from(options);
+    watching_words.emplace(settings.languages, platform::PresentationFile(settings.data_dir, &log),
+                           &log);
+    words = &watching_words->words();
+    room_platform.words = words;
+  }
   if (replay) {
     room.emplace(std::move(*replay), audio.get(), room_platform);
   } else {
@@ -75,6 +85,7 @@ int run_window_script(const Options& options) {
     session->boot();
     const auto& shelf = session->shelf();
     room.emplace(session->world(), shelf ? &*shelf : nullptr, room_platform);
+    words = &session->words();
   }
   engine::World& world = room->world();
   paint::Graphics graphics(renderer.get(), world.sprites(), graphics_paths(roots, log), log);
@@ -84,7 +95,7 @@ int run_window_script(const Options& options) {
   ScriptRunner runner(
       world, std::cout, std::cerr, [&](const std::string& file) -> std::optional<std::string> {
         SDL_SetRenderTarget(renderer.get(), frame.get());
-        if (session) graphics.use_words(&session->words(), session->words().revision());
+        graphics.use_words(words, words->revision());
         graphics.paint_frame(room->draw(), whole);
         auto failed = sdl::save_png(renderer.get(), kSceneWidth, kSceneHeight, file);
         SDL_SetRenderTarget(renderer.get(), nullptr);

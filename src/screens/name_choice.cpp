@@ -42,7 +42,7 @@ void show_name_choice(engine::World& world) {
   // The names themselves are the same for everyone who reads the board.
   const platform::Words* words = world.platform().words;
   o.labels.push_back(
-      {platform::say(words, "Choose the name the board shows"), 427, 138, 20, kMuted});
+      {platform::say(words, "Choose the name the board shows"), 427, 138, 20, kMuted, 540});
   const auto names = suggested_names(services->player_id(), kOffered);
   for (int i = 0; i < kOffered; ++i) {
     const double x = i < 3 ? 317 : 537;
@@ -54,7 +54,8 @@ void show_name_choice(engine::World& world) {
                            w.platform().services->set_name(name);
                          }});
   }
-  o.labels.push_back({platform::say(words, "tap elsewhere to keep your name"), 427, 396, 18, kInk});
+  o.labels.push_back(
+      {platform::say(words, "tap elsewhere to keep your name"), 427, 396, 18, kInk, 540});
   world.open_overlay(std::move(o));
 }
 

@@ -18,6 +18,9 @@ namespace screens {
 
 namespace {
 constexpr std::uint32_t kInk = 0x4A2A12;
+// How wide a line may be on each board, and a name in an achievements column; a longer
+// translation is lettered smaller.
+constexpr int kBoardWidth = 540, kColumnWidth = 250, kButtonWidth = 180;
 
 std::string percent_text(double percent) {
   char buffer[32];
@@ -105,11 +108,11 @@ void rating_prompt(engine::World& world, const std::string& english_message,
   const auto lines = wrapped(message, 30);
   double y = 205 - 17.0 * static_cast<double>(lines.size() - 1);
   for (const auto& line : lines) {
-    o.labels.push_back({line, engine::kSceneCentreX, y, 26, kInk});
+    o.labels.push_back({line, engine::kSceneCentreX, y, 26, kInk, kBoardWidth});
     y += 34;
   }
-  o.labels.push_back({accept, 307, 320, 26, 0xFFFFFF});
-  o.labels.push_back({decline, 547, 320, 26, 0xFFFFFF});
+  o.labels.push_back({accept, 307, 320, 26, 0xFFFFFF, kButtonWidth});
+  o.labels.push_back({decline, 547, 320, 26, 0xFFFFFF, kButtonWidth});
   o.buttons = {{207, 290, 407, 350, link}, {447, 290, 647, 350, ""}};
   world.open_overlay(std::move(o));
 }
@@ -140,7 +143,7 @@ constexpr double kOfflineY = 112;
 
 // A server was asked for but has not answered: what shows is this device's own.
 void say_offline(engine::Overlay& o, const std::string& words) {
-  o.labels.push_back({words, engine::kSceneCentreX, kOfflineY, 17, kMuted});
+  o.labels.push_back({words, engine::kSceneCentreX, kOfflineY, 17, kMuted, kBoardWidth});
 }
 
 // A player without a name shows as the start of their id; a long name is cut.
@@ -159,8 +162,8 @@ std::string shown_name(const platform::Words* words, const platform::BoardRow& r
 // own row in green, and beneath the rest when it is further down.
 void online_board_rows(const platform::Words* words, engine::Overlay& o,
                        const platform::OnlineBoard& board) {
-  o.labels.push_back(
-      {platform::say(words, "Everyone's best totals"), engine::kSceneCentreX, 138, 20, kMuted});
+  o.labels.push_back({platform::say(words, "Everyone's best totals"), engine::kSceneCentreX, 138,
+                      20, kMuted, kBoardWidth});
   if (board.top.empty()) {
     o.labels.push_back({platform::say(words, "No scores yet: finish a day!"), engine::kSceneCentreX,
                         250, 24, kInk});
@@ -194,7 +197,7 @@ void name_button(const platform::Words* words, engine::Overlay& o,
   std::string line = platform::say(words, "Your name: %s (tap to choose)");
   const size_t at = line.find("%s");
   if (at != std::string::npos) line.replace(at, 2, name);
-  o.labels.push_back({line, engine::kSceneCentreX, kY, 17, kMuted});
+  o.labels.push_back({line, engine::kSceneCentreX, kY, 17, kMuted, kBoardWidth});
   o.buttons.push_back({227, kY - 14, 627, kY + 14, "", show_name_choice});
 }
 }  // namespace
@@ -223,13 +226,14 @@ void show_achievements(engine::World& world) {
     const std::string name = *a.name ? platform::say(words, a.name)
                                      : platform::say_count(words, "All %d day served",
                                                            "All %d days served", core::kDays);
-    o.labels.push_back({name, column_x + 170, y - 9, 19, percent > 0 ? kInk : kMuted});
+    o.labels.push_back(
+        {name, column_x + 170, y - 9, 19, percent > 0 ? kInk : kMuted, kColumnWidth});
     const bool recipe = std::string(a.sprite) == "comida_iconos";
     const std::string status = earned ? (recipe ? platform::say(words, "new recipe: unlocked")
                                                 : platform::say(words, "unlocked"))
                                : percent > 0 ? percent_text(percent)
                                              : platform::say(words, "locked");
-    o.labels.push_back({status, column_x + 170, y + 13, 16, earned ? kDone : kMuted});
+    o.labels.push_back({status, column_x + 170, y + 13, 16, earned ? kDone : kMuted, kColumnWidth});
     ++i;
   }
   world.open_overlay(std::move(o));
@@ -261,8 +265,8 @@ void show_leaderboards(engine::World& world) {
     world.open_overlay(std::move(o));
     return;
   }
-  o.labels.push_back(
-      {platform::say(words, "Best total score"), engine::kSceneCentreX, 138, 20, kMuted});
+  o.labels.push_back({platform::say(words, "Best total score"), engine::kSceneCentreX, 138, 20,
+                      kMuted, kBoardWidth});
   o.labels.push_back({number_text(board->best), engine::kSceneCentreX, 170, 36, kInk});
   std::vector<double> latest = board->history;
   if (latest.empty()) latest.push_back(board->best);
@@ -276,7 +280,7 @@ void show_leaderboards(engine::World& world) {
   } columns[] = {{platform::to_translate("Latest"), latest, 277},
                  {platform::to_translate("Your best"), best, 577}};
   for (const auto& c : columns) {
-    o.labels.push_back({platform::say(words, c.title), c.x, 212, 20, kMuted});
+    o.labels.push_back({platform::say(words, c.title), c.x, 212, 20, kMuted, kColumnWidth});
     for (size_t r = 0; r < std::min(kRows, c.values.size()); ++r) {
       const double y = 242 + static_cast<double>(r) * 28;
       o.labels.push_back({std::to_string(r + 1) + ".   " + number_text(c.values[r]), c.x, y, 22,

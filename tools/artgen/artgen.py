@@ -115,7 +115,7 @@ def main(argv):
     for n in range(4, 13):
         widths["recipe%d" % n] = 250
     # The smaller lettering under a title has a plaque of its own.
-    under = {("level_completed", 24): 240, ("level_failed", 24): 300, ("cartel_pausa", 24): 580,
+    under = {("level_completed", 24): 240, ("level_failed", 24): 300, ("cartel_pausa", 24): 370,
              ("cartel_game_completed", 28): 540}
     caps = sorted(ctx.captions, key=lambda c: (order.get(c[0], 999), c[1]))
     with open(os.path.join(SPRITES_DIR, "captions.def"), "w", newline="\n") as f:

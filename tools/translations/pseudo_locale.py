@@ -15,6 +15,8 @@ ACCENTED = str.maketrans("aeiouycnsAEIOUYCNS", "áéîöüýçñšÅÉÎÖÜÝÇ
 # Placeholders the game fills in stay as they are.
 HOLE = re.compile(r"(%[ds]|\{[a-z]+\})")
 FILLER = "ëxtrå wörds ãhéad "
+# The game's name reads the same in every language.
+KEPT = {"Tray Rush"}
 
 
 def stretched(text):
@@ -42,7 +44,7 @@ def main():
                 '"Content-Type: text/plain; charset=UTF-8\\n"\n"Content-Transfer-Encoding: 8bit\\n"\n'
                 '"Language: en@long\\n"\n"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n\n')
         for e in entries:
-            if not e["msgid"]:
+            if not e["msgid"] or e["msgid"] in KEPT:
                 continue
             f.write("msgid %s\n" % po.quote(e["msgid"]))
             if "msgid_plural" in e:

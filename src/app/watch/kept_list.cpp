@@ -76,13 +76,19 @@ KeptList::Tapped KeptList::tap(double x, double y) {
   return {};
 }
 
-std::string KeptList::points_text(double points) {
+std::string KeptList::points_text(double points, const platform::Words* words) {
   const auto whole = static_cast<long long>(std::llround(points));
-  std::string digits = std::to_string(whole < 0 ? -whole : whole);
+  const auto size = static_cast<unsigned long>(whole < 0 ? -whole : whole);
+  std::string digits = std::to_string(size);
+  // TRANSLATORS: what stands between the thousands of a count of points ("2,595 points").
+  const std::string separator = platform::say(words, ",");
   for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
-    digits.insert(static_cast<std::size_t>(i), ",");
+    digits.insert(static_cast<std::size_t>(i), separator);
   }
-  return (whole < 0 ? "-" : "") + digits + " points";
+  std::string text = platform::say_count(words, "%d point", "%d points", size);
+  const size_t at = text.find(std::to_string(size));
+  if (at != std::string::npos) text.replace(at, std::to_string(size).size(), digits);
+  return (whole < 0 ? "-" : "") + text;
 }
 
 std::string KeptList::date_text(std::time_t written, const platform::Words* words) {
@@ -127,7 +133,8 @@ void KeptList::draw(engine::DrawList& out) const {
         out.overlay_labels.push_back({platform::with_count(platform::say(words_, "Day %d"),
                                                            static_cast<unsigned long>(day.day)),
                                       left + 72, y, 24, kInk, 110});
-        out.overlay_labels.push_back({points_text(day.points), left + 218, y, 22, kInk});
+        out.overlay_labels.push_back(
+            {points_text(day.points, words_), left + 218, y, 22, kInk, 150});
         out.overlay_labels.push_back(
             {day.completed ? platform::say(words_, "won") : platform::say(words_, "failed"),
              left + 350, y, 22, day.completed ? 0x2E7D32u : 0xC62828u, 90});

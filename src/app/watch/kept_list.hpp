@@ -46,7 +46,7 @@ class KeptList {
   std::vector<Control> controls() const;
 
   // "Day 5  1,325 points  completed  4 Jan 2027" in parts, as a row shows it.
-  static std::string points_text(double points);
+  static std::string points_text(double points, const platform::Words* words = nullptr);
   static std::string date_text(std::time_t written, const platform::Words* words = nullptr);
 
  private:

@@ -18,6 +18,7 @@ ReplayRoom::ReplayRoom(replay::Replay replay, platform::Audio* audio, Platform p
     : platform_(platform), alone_(true) {
   watching_ = std::make_unique<Watching>(std::move(replay), audio, platform.device, platform.log,
                                          platform.can_share);
+  watching_->set_words(platform.words);
   sprites_ = &watching_->world().sprites();
 }
 

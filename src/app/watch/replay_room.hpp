@@ -34,6 +34,8 @@ class ReplayRoom {
     platform::Device* device = nullptr;
     platform::Log* log = nullptr;
     bool can_share = false;
+    // The words of a replay watched alone (with the game, the game's own).
+    const platform::Words* words = nullptr;
   };
 
   // Over the game's own world, with the kept days on `shelf` (none: no button).
