@@ -62,6 +62,8 @@ class Session {
   const std::optional<replay::Shelf>& shelf() const { return shelf_; }
   // The words playing; its revision tells a front end when lettered pictures are out of date.
   const platform::Translator& words() const { return choices_->words(); }
+  // The player's presentation as chosen now (settings.ini, the options screen).
+  platform::Presentation presentation() const { return choices_->presentation(); }
 
  private:
   SessionSettings settings_;
