@@ -117,4 +117,46 @@ TEST(CaptionCatalogues, EachLanguageTranslatesEveryCaption) {
   }
 }
 
+// Every letter of every translation, as the po files hold them, is in the game's face: a missing
+// one would show as an empty box.
+std::vector<char32_t> code_points(const std::string& text) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? c : c & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + static_cast<size_t>(k) < text.size(); ++k) {
+      point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+    }
+    out.push_back(point);
+    i += static_cast<size_t>(length);
+  }
+  return out;
+}
+
+TEST(CaptionCatalogues, TheFaceHasEveryLetterOfEveryTranslation) {
+  TTF_Init();
+  platform::headless::StreamLog log(false);
+  const auto file = platform::sdl::find_font({"Quicksand", "Bold", "Quicksand-Bold.ttf"}, {}, log);
+  ASSERT_TRUE(file);
+  TTF_Font* font = TTF_OpenFont(file->c_str(), 24);
+  ASSERT_TRUE(font);
+  const std::string po_dir = std::string(TRAYRUSH_ASSET_DIR) + "/../po/";
+  const std::string long_po = std::string(TRAYRUSH_LOCALE_DIR) + "/../po/en@long.po";
+  for (const std::string& path :
+       {po_dir + "es.po", po_dir + "fr.po", po_dir + "de.po", po_dir + "pt_BR.po", long_po}) {
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("msgstr", 0) != 0) continue;
+      for (const char32_t c : code_points(line)) {
+        EXPECT_TRUE(c < 0x20 || TTF_GlyphIsProvided32(font, c))
+            << path << ": U+" << std::hex << static_cast<unsigned>(c) << " in " << line;
+      }
+    }
+  }
+  TTF_CloseFont(font);
+  TTF_Quit();
+}
+
 }  // namespace
