@@ -100,15 +100,15 @@ def main(argv):
             if m and int(m.group(1)) >= frames:
                 os.remove(os.path.join(folder, fn))
     order = {n[0]: i for i, n in enumerate(read_catalogue())}
-    # How wide each sprite's lettering may be on its plaque: a longer translation is made
+    # How wide each sprite's lettering may be on its plaque (a ribbon's face less a margin): a longer translation is made
     # smaller to fit (the front end's caption baker), and the overflow test holds it there.
     widths = {
         "pantalla_inicio": 700, "titulo": 520, "btn_play": 120, "cambiar_dia_desde_menu": 64,
         "pantalla_logros": 280, "pantalla_marcadores": 280, "label_day": 40, "label_goal": 44,
-        "cartel_day": 250, "numeros_day_gdes": 120, "lets_go": 390, "goal_reached": 190,
-        "level_completed": 520, "level_failed": 300, "cartel_pausa": 560, "cartel_comprar": 300,
-        "ok_cartel_comprar": 64, "comprar_bloqueado": 64, "cartel_new_recipe": 420,
-        "cartel_game_completed": 540, "toca_seguir": 190, "pantalla_replays": 300, "pantalla_opciones": 270,
+        "cartel_day": 250, "numeros_day_gdes": 120, "lets_go": 390, "goal_reached": 220,
+        "level_completed": 500, "level_failed": 260, "cartel_pausa": 560, "cartel_comprar": 150,
+        "ok_cartel_comprar": 64, "comprar_bloqueado": 64, "cartel_new_recipe": 370,
+        "cartel_game_completed": 350, "toca_seguir": 190, "pantalla_replays": 300, "pantalla_opciones": 270,
     }
     for n in range(1, 13):
         widths["comprar_comida%d" % n] = 48
