@@ -82,7 +82,8 @@ void show_options(engine::World& world) {
   o.name = "options";
   o.sprite = kBoard;
   o.close_on_any_tap = true;
-  o.labels.push_back({platform::say(words, "Language"), engine::kSceneCentreX, 122, 20, kMuted});
+  o.labels.push_back(
+      {platform::say(words, "Language"), engine::kSceneCentreX, 122, 20, kMuted, kBoardTextWidth});
   size_t spot = 0;
   for (const std::string& code : choices->languages()) {
     // The pseudo-locale is for the tests and --lang, not for players.
@@ -107,8 +108,8 @@ void show_options(engine::World& world) {
                  p.reduced_motion = !p.reduced_motion;
                  choose(w, p);
                });
-  o.labels.push_back(
-      {platform::say(words, "tap outside to close"), engine::kSceneCentreX, 408, 18, kMuted});
+  o.labels.push_back({platform::say(words, "tap outside to close"), engine::kSceneCentreX, 408, 18,
+                      kMuted, kBoardTextWidth});
   world.open_overlay(std::move(o));
 }
 
