@@ -25,9 +25,12 @@ void PlayerChoices::pick_language() {
 }
 
 void PlayerChoices::choose(const platform::Presentation& presentation) {
+  // A language chosen in the game outranks the command line's from then on; a switch flipped
+  // leaves the language playing as it is.
+  const bool new_language = presentation.language != presentation_.language;
   presentation_ = presentation;
   file_.save(presentation_);
-  // A choice made in the game outranks the command line from then on.
+  if (!new_language) return;
   sources_.command_line.reset();
   pick_language();
 }

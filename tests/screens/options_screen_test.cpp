@@ -102,6 +102,19 @@ TEST(OptionsScreen, TheCommandLinesLanguageOutranksTheSavedChoiceForThatRunOnly)
   EXPECT_EQ(game.session().words().language(), "de");
 }
 
+TEST(OptionsScreen, ASwitchFlippedKeepsTheLanguagePlaying) {
+  GameWorld game;
+  with_catalogues(game, "fr");
+  game.boot();
+  game.step(kToTheMenu);
+  screens::show_options(game.world());
+  const auto [x, y] = plate_of(game.world(), "Sous-titres");
+  game.tap(x, y);
+  game.step();
+  EXPECT_EQ(game.session().words().language(), "fr");
+  EXPECT_TRUE(game.session().presentation().subtitles);
+}
+
 // The globe is the front end's: a tap on it opens the screen and never reaches the game, so a
 // script that taps elsewhere dumps the same with or without it.
 TEST(OptionsScreen, TheGlobeOpensTheScreenAndTheGameSeesNoTap) {
