@@ -46,10 +46,10 @@ void choose(engine::World& world, const platform::Presentation& p) {
 void switch_plate(engine::Overlay& o, const platform::Words* words, Spot at, const char* name,
                   bool on, std::function<void(engine::World&)> flip) {
   plate(o, at, on, std::move(flip));
-  o.labels.push_back({platform::say(words, name), at.x, at.y - 11, 18, kInk});
+  o.labels.push_back({platform::say(words, name), at.x, at.y - 11, 18, kInk, kTextWidth});
   // The word says it as well as the plate's colour.
-  o.labels.push_back(
-      {on ? platform::say(words, "on") : platform::say(words, "off"), at.x, at.y + 12, 16, kInk});
+  o.labels.push_back({on ? platform::say(words, "on") : platform::say(words, "off"), at.x,
+                      at.y + 12, 16, kInk, kTextWidth});
 }
 }  // namespace
 

@@ -128,8 +128,8 @@ engine::Overlay services_screen(const platform::Words* words, std::string name,
   o.name = std::move(name);
   o.sprite = std::move(sprite);
   o.close_on_any_tap = true;
-  o.labels.push_back(
-      {platform::say(words, "tap to close"), engine::kSceneCentreX, kCloseHintY, 18, kInk});
+  o.labels.push_back({platform::say(words, "tap to close"), engine::kSceneCentreX, kCloseHintY, 18,
+                      kInk, kBoardWidth});
   return o;
 }
 
@@ -166,7 +166,7 @@ void online_board_rows(const platform::Words* words, engine::Overlay& o,
                       20, kMuted, kBoardWidth});
   if (board.top.empty()) {
     o.labels.push_back({platform::say(words, "No scores yet: finish a day!"), engine::kSceneCentreX,
-                        250, 24, kInk});
+                        250, 24, kInk, kBoardWidth});
     return;
   }
   constexpr std::size_t kRows = 6;
@@ -261,7 +261,7 @@ void show_leaderboards(engine::World& world) {
                                   [](const auto& e) { return e.board == TRAYRUSH_LEADERBOARD_ID; });
   if (board == boards.end()) {
     o.labels.push_back({platform::say(words, "No scores yet: finish a day!"), engine::kSceneCentreX,
-                        250, 24, kInk});
+                        250, 24, kInk, kBoardWidth});
     world.open_overlay(std::move(o));
     return;
   }

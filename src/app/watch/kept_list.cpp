@@ -145,7 +145,7 @@ void KeptList::draw(engine::DrawList& out) const {
     }
   }
   if (!note_.empty()) {
-    out.overlay_labels.push_back({note_, kBoardX, 418, 18, 0xC62828});
+    out.overlay_labels.push_back({note_, kBoardX, 418, 18, 0xC62828, kWords});
   } else if (pages() > 1) {
     out.overlay_labels.push_back(
         {std::to_string(page_ + 1) + " / " + std::to_string(pages()), kBoardX, 418, 20, kInk});
