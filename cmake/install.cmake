@@ -83,6 +83,9 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/sprites/" DESTINATION "${TRAYRUSH_
   FILES_MATCHING PATTERN "*.svg" PATTERN "captions.def")
 install(DIRECTORY "${CMAKE_BINARY_DIR}/sounds/" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/sounds"
   FILES_MATCHING PATTERN "*.wav")
+# The players' languages; the pseudo-locale is the tests'.
+install(DIRECTORY "${TRAYRUSH_LOCALE_DIR}/" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/locale"
+  FILES_MATCHING PATTERN "*.mo" PATTERN "en@long.mo" EXCLUDE)
 install(FILES "${shot}" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/screenshots")
 install(FILES "${out}/${TRAYRUSH_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${out}/${TRAYRUSH_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
