@@ -27,16 +27,4 @@ add_custom_command(OUTPUT "${long_mo}"
           "${CMAKE_SOURCE_DIR}/tools/translations/po.py" VERBATIM)
 list(APPEND catalogues "${long_mo}")
 
-# The page's own words, before the game has loaded.
-set(TRAYRUSH_PAGE_WORDS "${CMAKE_BINARY_DIR}/page_words.js")
-set(language_pos)
-foreach(code IN LISTS TRAYRUSH_LANGUAGES)
-  list(APPEND language_pos "${CMAKE_SOURCE_DIR}/po/${code}.po")
-endforeach()
-add_custom_command(OUTPUT "${TRAYRUSH_PAGE_WORDS}"
-  COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/translations/page_words.py"
-          "${TRAYRUSH_PAGE_WORDS}" ${language_pos}
-  DEPENDS ${language_pos} "${CMAKE_SOURCE_DIR}/tools/translations/page_words.py"
-          "${CMAKE_SOURCE_DIR}/tools/translations/po.py" VERBATIM)
-
-add_custom_target(catalogues ALL DEPENDS ${catalogues} "${TRAYRUSH_PAGE_WORDS}")
+add_custom_target(catalogues ALL DEPENDS ${catalogues})
