@@ -106,7 +106,7 @@ def main(argv):
         "pantalla_inicio": 700, "titulo": 520, "btn_play": 120, "cambiar_dia_desde_menu": 64,
         "pantalla_logros": 280, "pantalla_marcadores": 280, "label_day": 40, "label_goal": 44,
         "cartel_day": 250, "numeros_day_gdes": 120, "lets_go": 390, "goal_reached": 220,
-        "level_completed": 500, "level_failed": 260, "cartel_pausa": 560, "cartel_comprar": 150,
+        "level_completed": 500, "level_failed": 260, "cartel_pausa": 560, "cartel_comprar": 136,
         "ok_cartel_comprar": 64, "comprar_bloqueado": 64, "cartel_new_recipe": 370,
         "cartel_game_completed": 350, "toca_seguir": 190, "pantalla_replays": 300, "pantalla_opciones": 270,
     }
@@ -115,7 +115,7 @@ def main(argv):
     for n in range(4, 13):
         widths["recipe%d" % n] = 250
     # The smaller lettering under a title has a plaque of its own.
-    under = {("level_completed", 24): 240, ("level_failed", 24): 300, ("cartel_pausa", 24): 370,
+    under = {("level_completed", 24): 240, ("level_failed", 24): 300, ("cartel_pausa", 24): 350,
              ("cartel_game_completed", 28): 540}
     caps = sorted(ctx.captions, key=lambda c: (order.get(c[0], 999), c[1]))
     with open(os.path.join(SPRITES_DIR, "captions.def"), "w", newline="\n") as f:
