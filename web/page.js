@@ -12,6 +12,28 @@
   // The longest script line, as the game counts it (kLongestScriptLine in src/app/script.hpp).
   const LONGEST_LINE = 4096;
 
+  // The page's own words in the player's language (page_words.js, made from the game's
+  // catalogues): the one chosen in the game, else the first of the browser's that has them.
+  const catalogues = window.trayrushWords || {};
+  const language = (function () {
+    let chosen = null;
+    try { chosen = localStorage.getItem("trayrush-language"); } catch (e) { /* storage refused */ }
+    const wanted = (chosen ? [chosen] : []).concat(navigator.languages || [navigator.language || "en"]);
+    for (const name of wanted) {
+      const code = String(name).replace("-", "_");
+      for (const tried of [code, code.split("_")[0]]) {
+        if (tried === "en" || catalogues[tried]) return tried;
+      }
+    }
+    return "en";
+  })();
+  const words = catalogues[language] || {};
+  function say(english) { return words[english] || english; }
+  document.documentElement.lang = language.replace("_", "-");
+  for (const element of document.querySelectorAll("[data-say]")) {
+    element.textContent = say(element.textContent.trim());
+  }
+
   let markReady;
   const api = {
     // Resolves once the game has booted and `command` answers.
@@ -93,7 +115,7 @@
     watchLinkedReplay().then((why) => {
       if (why && location.hash.startsWith(REPLAY_LINK)) {
         console.log("replay not shown: " + why);
-        if (status) status.textContent = "This replay cannot be shown: " + why;
+        if (status) status.textContent = say("This replay cannot be shown: {why}").replace("{why}", why);
       }
       markWatching(why);
     });
@@ -106,7 +128,7 @@
     api.lastShared = url;
     if (navigator.share) {
       try {
-        await navigator.share({ title: "Tray Rush replay", url });
+        await navigator.share({ title: say("Tray Rush replay"), url });
         return 1;
       } catch (e) {
         if (e && e.name === "AbortError") return 1;  // the player closed the sheet
@@ -276,7 +298,7 @@
     instantiateWasm(imports, receive) {
       game.compiled
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch((e) => showLoadFailed("The game could not start.", e, false));
+        .catch((e) => showLoadFailed(say("The game could not start."), e, false));
       return {};
     },
     getPreloadedPackage(name) {
@@ -313,6 +335,13 @@
     trayrushShareReplay(text) {
       shareReplay(text).then((how) => call("trayrush_shared", how));
     },
+    // The language chosen in the game, for the page's own words on the next visit.
+    trayrushLanguageChosen(code) {
+      try {
+        if (code) localStorage.setItem("trayrush-language", code);
+        else localStorage.removeItem("trayrush-language");
+      } catch (e) { /* the browser keeps no storage for this page */ }
+    },
     trayrushBench(json) {
       api.bench = JSON.parse(json);
       console.log("Tray Rush bench: " + json);
@@ -347,7 +376,8 @@
     const share = size ? Math.min(1, got / size) : 0;
     const percent = Math.floor(share * 100);
     const mb = (n) => (n / 1e6).toFixed(1);
-    status.textContent = `Downloading… ${percent}% (${mb(share * wire)} of ${mb(wire)} MB)`;
+    status.textContent = say("Downloading… {percent}% ({got} of {size} MB)")
+      .replace("{percent}", percent).replace("{got}", mb(share * wire)).replace("{size}", mb(wire));
     document.getElementById("tray-full").style.clipPath = `inset(0 ${100 - share * 100}% 0 0)`;
     document.querySelector(".tray-bar").setAttribute("aria-valuenow", String(percent));
   }
@@ -358,7 +388,7 @@
     loadFailed = true;
     status.textContent = "";
     document.getElementById("load-failed-why").textContent =
-      what + (canRetry ? " Check the connection, then try again." : " Try again to reload the page.");
+      what + " " + (canRetry ? say("Check the connection, then try again.") : say("Try again to reload the page."));
     document.getElementById("load-failed").hidden = false;
     retryLoads = canRetry;
   }
@@ -436,15 +466,15 @@
   const servicesAsked = askForServices().then((answer) => { window.Module.trayrushServices = answer; });
 
   async function loadGame() {
-    status.textContent = "Loading…";
+    status.textContent = say("Loading…");
     showProgress();
     try {
       await Promise.all(downloads.filter((d) => !d.bytes).map(download));
     } catch (e) {
-      showLoadFailed("The game could not be downloaded.", e, true);
+      showLoadFailed(say("The game could not be downloaded."), e, true);
       return;
     }
-    status.textContent = "Starting…";
+    status.textContent = say("Starting…");
     await servicesAsked;
     startProgram();
   }
@@ -459,7 +489,7 @@
     program.src = game.files.program;
     program.onerror = () => {
       game.started = false;
-      showLoadFailed("The game could not be downloaded.", new Error(game.files.program + " did not load"), false);
+      showLoadFailed(say("The game could not be downloaded."), new Error(game.files.program + " did not load"), false);
     };
     document.body.appendChild(program);
     registerWorker();

@@ -7,6 +7,7 @@
 #include "audio/sounds.hpp"
 #include "core/constants.hpp"
 #include "core/globals.hpp"
+#include "platform/data_folders.hpp"
 #include "platform/replace_file.hpp"
 #include "replay/replay_text.hpp"
 #include "replay/seed.hpp"
@@ -89,12 +90,21 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
     saved_storage_.emplace(*storage_, settings.after_save, settings.pending);
     shelf_.emplace(*settings.data_dir / "replays", log);
   }
+  choices_ = std::make_unique<PlayerChoices>(
+      settings.languages,
+      platform::PresentationFile(settings.data_dir, log, settings.after_save, settings.pending),
+      log);
   engine::WorldSetup setup;
   setup.kinds = &data_.kinds;
   setup.sprites = &data_.sprites;
   setup.scenes = &data_.scenes;
-  setup.platform = {audio, saved_storage_ ? &*saved_storage_ : nullptr, &saved_services_, device,
-                    log};
+  setup.platform = {audio,
+                    saved_storage_ ? &*saved_storage_ : nullptr,
+                    &saved_services_,
+                    device,
+                    log,
+                    &choices_->words(),
+                    choices_.get()};
   setup.sound_lengths = audio::sound_lengths_in_steps();
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
@@ -164,6 +174,21 @@ std::optional<std::filesystem::path> default_data_dir() {
   SDL_free(pref);
   return dir;
 #endif
+}
+
+std::vector<std::filesystem::path> program_data_roots() {
+  std::optional<std::filesystem::path> program_dir;
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) program_dir = program.parent_path();
+#else
+  if (char* base = SDL_GetBasePath()) {
+    program_dir = std::filesystem::path(base);
+    SDL_free(base);
+  }
+#endif
+  return platform::data_roots(program_dir, TRAYRUSH_INSTALLED_DATA_DIR);
 }
 
 std::uint64_t fresh_seed() {

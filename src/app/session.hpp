@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/player_choices.hpp"
 #include "engine/world.hpp"
 #include "game/game_data.hpp"
 #include "platform/ini_storage.hpp"
@@ -37,6 +38,8 @@ struct SessionSettings {
   replay::SeedSource day_seeds;
   // Each finished day's replay, once kept (the online services post it).
   std::function<void(const replay::Replay&)> day_played;
+  // Where the player's language comes from; its choices are kept beside the saved game.
+  LanguageSources languages;
 };
 
 // One run of the game: its data, its saved file and services, and the world, on the audio,
@@ -62,6 +65,10 @@ class Session {
   online::OnlineServices* server() { return server_; }
   // The kept replays, when there is a data folder.
   const std::optional<replay::Shelf>& shelf() const { return shelf_; }
+  // The words playing; its revision tells a front end when lettered pictures are out of date.
+  const platform::Translator& words() const { return choices_->words(); }
+  // The player's presentation as chosen now (settings.ini, the options screen).
+  platform::Presentation presentation() const { return choices_->presentation(); }
 
  private:
   SessionSettings settings_;
@@ -74,6 +81,7 @@ class Session {
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
   std::optional<replay::Shelf> shelf_;
+  std::unique_ptr<PlayerChoices> choices_;
   std::unique_ptr<engine::World> world_;
   // Watches the world, so it goes first.
   std::unique_ptr<replay::Recorder> recorder_;
@@ -87,5 +95,9 @@ class Session {
 std::optional<std::filesystem::path> user_data_dir(const char* xdg_data_home, const char* home);
 std::optional<std::filesystem::path> default_data_dir();
 std::uint64_t fresh_seed();
+
+// The folders the game's data may be in, for a front end that needs no window: beside the
+// program, then where it is installed.
+std::vector<std::filesystem::path> program_data_roots();
 
 }  // namespace app

@@ -88,8 +88,8 @@ void Subtitles::start_line(const engine::World& world, int cue) {
     y = row.y;
   }
   const int length = std::max(1, world.sound_length(stem));
-  lines_.push_back({std::string(words_of(stem)), x + kBesideX, y + kBesideY,
-                    world.steps() + static_cast<std::uint64_t>(length)});
+  lines_.push_back({platform::say(world.platform().words, words_of(stem)), x + kBesideX,
+                    y + kBesideY, world.steps() + static_cast<std::uint64_t>(length)});
 }
 
 void Subtitles::after_step(const engine::World& world) {
@@ -112,9 +112,9 @@ void Subtitles::after_step(const engine::World& world) {
 
 void Subtitles::dress(const engine::World& world, engine::Dressing& out) const {
   const bool sound_on = core::globals(world).musica == 1;
-  if (sound_on && !presentation_.subtitles) return;
+  if (sound_on && !with_sound_on_()) return;
   for (const Line& l : lines_) {
-    out.add_words({l.words, l.x, l.y, kWordsSize, kWordsColour, true});
+    out.add_words({l.words, l.x, l.y, kWordsSize, kWordsColour, 0, true});
   }
 }
 

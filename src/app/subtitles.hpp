@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/dressing.hpp"
-#include "platform/presentation.hpp"
 
 namespace app {
 
@@ -22,7 +23,10 @@ class Subtitles final : public engine::Dresser {
     std::uint64_t until = 0;  // the first step it no longer shows
   };
 
-  explicit Subtitles(const platform::Presentation& presentation) : presentation_(presentation) {}
+  // `with_sound_on` says whether the player wants them with the sound on too, asked each frame
+  // so that a switch flipped in the options counts at once.
+  explicit Subtitles(std::function<bool()> with_sound_on)
+      : with_sound_on_(std::move(with_sound_on)) {}
 
   void after_step(const engine::World& world) override;
   void dress(const engine::World& world, engine::Dressing& out) const override;
@@ -42,7 +46,7 @@ class Subtitles final : public engine::Dresser {
   void watch_tables(const engine::World& world);
   void start_line(const engine::World& world, int cue);
 
-  const platform::Presentation& presentation_;
+  std::function<bool()> with_sound_on_;
   std::array<Table, kTables> tables_{};
   std::array<int, kTimers> timers_{};  // the board's, after the last step
   double angry_x_ = 0, angry_y_ = 0;   // the last wrongly served customer

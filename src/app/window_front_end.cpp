@@ -54,16 +54,17 @@ class GameWindow {
   // The room holds the game's world (none when only a replay is watched) and the replays.
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session* session, watch::ReplayRoom& room,
              platform::DeferredAudio& audio, SoundOpener open_sound, paint::Graphics& graphics,
-             const platform::Presentation& presentation)
+             const platform::PresentationChoices& choices)
       : window_(window),
         renderer_(renderer),
         room_(room),
         audio_(audio),
         open_sound_(std::move(open_sound)),
         graphics_(graphics),
-        presentation_(presentation),
+        choices_(choices),
         frame_wait_(renderer),
         ready_(room.world()),
+        session_(session),
         absence_([session] {
           if (session) session->paused_itself();
         }) {}
@@ -109,11 +110,12 @@ class GameWindow {
         continue;
       }
       const sdl::Letterbox box = letterbox();
+      if (session_) graphics_.use_words(&session_->words(), session_->words().revision());
       // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
       // the display is already right, so the frame costs nothing. Otherwise only what changed
       // is painted and shown, where the renderer allows.
       engine::DrawList list = room_.draw();
-      if (presentation_.reduced_motion) calm_motion(list, room_.world());
+      if (choices_.presentation().reduced_motion) calm_motion(list, room_.world());
       const paint::Painted painted = graphics_.paint_changes(std::move(list), box);
       if (painted.nothing()) {
         // The wait for the next step readies what is still to come.
@@ -230,9 +232,10 @@ class GameWindow {
   platform::DeferredAudio& audio_;
   SoundOpener open_sound_;  // until the first frame is up
   paint::Graphics& graphics_;
-  const platform::Presentation& presentation_;
+  const platform::PresentationChoices& choices_;
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
+  Session* session_;
   Absence absence_;
   Ambience ambience_;
 };
@@ -253,24 +256,34 @@ struct StartedGame {
   std::unique_ptr<watch::ReplayRoom> room;
   std::unique_ptr<paint::PictureSource> source;
   std::vector<paint::MadePicture> pictures;
+  // A replay watched alone speaks the player's language too.
+  std::unique_ptr<PlayerChoices> watching_words;
 };
 
 StartedGame start_game(const Options& options, std::optional<replay::Replay> replay,
                        const std::vector<fs::path>& roots, double scale, platform::Audio& audio,
                        platform::Device& device, platform::Log& log) {
   StartedGame game;
-  const watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  watch::ReplayRoom::Platform room_platform{&device, &log, false};
   if (replay) {
+    const SessionSettings settings = settings_from(options);
+    game.watching_words = std::make_unique<PlayerChoices>(
+        settings.languages, platform::PresentationFile(settings.data_dir, &log), &log);
+    room_platform.words = &game.watching_words->words();
     game.room = std::make_unique<watch::ReplayRoom>(std::move(*replay), &audio, room_platform);
   } else {
     game.session = std::make_unique<Session>(settings_from(options), &audio, &device, &log);
     game.session->boot();
-    game.session->world().add_dresser(std::make_unique<Subtitles>(options.presentation));
+    const platform::PresentationChoices& choices = *game.session->world().platform().choices;
+    game.session->world().add_dresser(
+        std::make_unique<Subtitles>([&choices] { return choices.presentation().subtitles; }));
     const auto& shelf = game.session->shelf();
     game.room = std::make_unique<watch::ReplayRoom>(game.session->world(),
                                                     shelf ? &*shelf : nullptr, room_platform);
   }
   game.source = std::make_unique<paint::PictureSource>(graphics_paths(roots, log), log);
+  if (game.session) game.source->captions.set_words(&game.session->words());
+  if (game.watching_words) game.source->captions.set_words(&game.watching_words->words());
   game.pictures =
       paint::make_pictures(game.room->draw(), game.room->world().sprites(), scale, *game.source);
   return game;
@@ -331,7 +344,8 @@ int play_in_window(const Options& options) {
   GameWindow(
       window.get(), renderer.get(), game.session.get(), *game.room, audio,
       [&sounds, &log] { return open_sound(sounds, log, audio::mix_groups()); }, graphics,
-      options.presentation)
+      game.session ? *game.session->world().platform().choices
+                   : static_cast<const platform::PresentationChoices&>(*game.watching_words))
       .run();
   return 0;
 }

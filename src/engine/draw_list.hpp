@@ -35,6 +35,9 @@ struct LabelDraw {
   double x = 0, y = 0;  // centre
   int size = 24;
   std::uint32_t color = 0xFFFFFF;
+  // The widest it may be, in scene pixels; a longer text is lettered smaller, down to 60% of its
+  // size. 0: as wide as it comes.
+  int width = 0;
   bool backed = false;  // on a small light card of its own, readable over any picture
   bool operator==(const LabelDraw&) const = default;
 };

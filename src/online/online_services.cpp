@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "online/kept_name.hpp"
+#include "platform/words.hpp"
 
 namespace online {
 
@@ -58,8 +59,8 @@ bool plain_id(const std::string& id) {
   return true;
 }
 
-constexpr const char* kNoReplay = "The replay could not be fetched";
-constexpr const char* kOffline = "Offline: the replay cannot be fetched";
+constexpr const char* kNoReplay = platform::to_translate("The replay could not be fetched");
+constexpr const char* kOffline = platform::to_translate("Offline: the replay cannot be fetched");
 
 }  // namespace
 

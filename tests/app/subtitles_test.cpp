@@ -37,7 +37,7 @@ TEST_P(SubtitlesTest, AGreetingShowsByItsSpeakerForTheCuesLength) {
   game.g().musica = c.sound ? 1 : 0;
   platform::Presentation presentation;
   presentation.subtitles = c.subtitles;
-  app::Subtitles subtitles(presentation);
+  app::Subtitles subtitles([&presentation] { return presentation.subtitles; });
   std::uint64_t started = 0;
   for (int i = 0; i < 3000 && !started; ++i) {
     game.step();
@@ -94,7 +94,7 @@ TEST(Subtitles, EveryVoiceOfAPlayedDayHasItsWords) {
   game.start_day(12);
   game.g().musica = 0;
   platform::Presentation presentation;
-  app::Subtitles subtitles(presentation);
+  app::Subtitles subtitles([&presentation] { return presentation.subtitles; });
   std::set<std::string> said;
   for (int i = 0; i < 7600; ++i) {
     game.step();
@@ -112,7 +112,7 @@ TEST(Subtitles, AThankYouShowsByTheTableJustPaid) {
   game.start_day(12);
   game.g().musica = 0;
   platform::Presentation presentation;
-  app::Subtitles subtitles(presentation);
+  app::Subtitles subtitles([&presentation] { return presentation.subtitles; });
   int thanks = 0, misplaced = 0;
   std::set<std::uint64_t> counted;  // each thank-you once, by when it ends
   testing_support::Autoplay bot(game.world());

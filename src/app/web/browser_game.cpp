@@ -49,6 +49,8 @@ SessionSettings settings_for(const WebOptions& options, platform::PendingSaves* 
   s.day = options.day;
   s.after_save = [] { web::keep_saved_files(); };
   s.pending = pending;
+  s.languages.system = web::browser_languages();
+  s.languages.catalogues = "/locale";
   return s;
 }
 
@@ -71,8 +73,11 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
   session_.boot();
-  presentation_.subtitles = options.subtitles;
-  session_.world().add_dresser(std::make_unique<Subtitles>(presentation_));
+  words_revision_ = session_.words().revision();
+  graphics_.use_words(&session_.words(), words_revision_);
+  session_.world().add_dresser(std::make_unique<Subtitles>([this] {
+    return options_.subtitles || session_.world().platform().choices->presentation().subtitles;
+  }));
   console_.drive(room_);
   room_.on_share(
       [](const replay::Replay& replay) { web::share_replay(replay::write_replay(replay)); });
@@ -117,12 +122,20 @@ bool BrowserGame::frame() {
     wanted.insert(wanted.end(), room_pictures.begin(), room_pictures.end());
     graphics_.want(wanted);
   }
+  const auto& words = session_.words();
+  if (words.revision() != words_revision_) {
+    words_revision_ = words.revision();
+    graphics_.use_words(&words, words_revision_);
+    web::remember_language(session_.world().platform().choices->presentation().language);
+  }
   // A screen at rest (a pause, a banner that has settled) gives the same list frame after
   // frame: the canvas keeps what it shows, and a phone's battery is spared the repaint.
-  presentation_.reduced_motion =
-      options_.reduced_motion.value_or(!options_.script && platform::web::prefers_reduced_motion());
+  // The address's word, else the options' switch or the browser's setting, whichever asks.
+  const bool reduced_motion = options_.reduced_motion.value_or(
+      session_.world().platform().choices->presentation().reduced_motion ||
+      (!options_.script && platform::web::prefers_reduced_motion()));
   engine::DrawList list = room_.draw();
-  if (presentation_.reduced_motion) calm_motion(list, room_.world());
+  if (reduced_motion) calm_motion(list, room_.world());
   paint::present(renderer_, graphics_.paint_changes(std::move(list), letterbox()));
   // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
   // canvas size), so that a scene never rasterises inside its frames.
@@ -178,9 +191,9 @@ void BrowserGame::shared(int how) {
   auto* watching = room_.watching();
   if (!watching) return;
   if (how == 2) {
-    watching->set_note("Link copied");
+    watching->set_note(platform::to_translate("Link copied"));
   } else if (how == 0) {
-    watching->set_note("Could not share the link");
+    watching->set_note(platform::to_translate("Could not share the link"));
   } else {
     watching->set_note("");
   }

@@ -67,7 +67,6 @@ class BrowserGame {
   platform::headless::StreamLog log_;
   platform::DeferredAudio sound_;
   Ambience ambience_;
-  platform::Presentation presentation_;
   platform::headless::SilentAudio silence_;
   platform::sdl::SdlDevice device_;
   platform::headless::QuietDevice quiet_device_;
@@ -83,6 +82,7 @@ class BrowserGame {
   bool ended_ = false;
   bool painted_ = false;
   bool menu_painted_ = false;
+  int words_revision_ = -1;  // of the words the pictures are lettered in
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform::web {
 
@@ -37,6 +38,13 @@ void share_replay(const std::string& text);
 
 // Whether the browser asks for reduced motion (prefers-reduced-motion: reduce), as it is now.
 bool prefers_reduced_motion();
+
+// The languages the browser asks for (navigator.languages), most wanted first.
+std::vector<std::string> browser_languages();
+
+// Tells the page the language the player chose in the game (empty: the browser's), so that the
+// page's own words follow it on the next visit, before the game has loaded.
+void remember_language(const std::string& code);
 
 // Hands the browser benchmark's figures (a JSON object) to the page.
 void publish_bench(const std::string& json);
