@@ -53,6 +53,8 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                  return std::optional<std::string>("shot is not available in the browser");
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
+  if (web::canvas_keeps_pixels()) graphics_.output_keeps_pixels();
+  graphics_.prepare_in_bands();
   session_.boot();
   console_.drive(room_);
   room_.on_share(
