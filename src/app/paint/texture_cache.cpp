@@ -13,8 +13,8 @@ constexpr int kSettleFrames = 6;
 // Past this many pixels a picture takes a slowed phone more than a frame to rasterise.
 constexpr long kBandedPixels = 64 * 1024;
 // What one band should cost; the rows of a band follow it.
-constexpr double kBandMs = 3;
-constexpr int kFewestBandRows = 16;
+constexpr double kBandMs = 6;
+constexpr int kFewestBandRows = 32;
 constexpr int kMostBandRows = 1024;
 
 bool near(double a, double b) {
