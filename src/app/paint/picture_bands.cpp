@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <regex>
+#include <cctype>
+#include <vector>
 #include <sstream>
 
 namespace app::paint {
@@ -21,13 +22,32 @@ std::string number(float value) {
   return text;
 }
 
-std::optional<float> attribute(const std::string& tag, const char* name) {
-  const std::regex found(std::string("\\s") + name + "\\s*=\\s*\"([^\"]*)\"");
-  std::smatch match;
-  if (!std::regex_search(tag, match, found)) return std::nullopt;
+// Where the attribute `name="..."` of a start tag sits: the whole of it and its value.
+struct Found {
+  size_t begin = std::string::npos, end = 0;  // from the space before the name
+  std::string value;
+};
+Found attribute(const std::string& tag, const std::string& name) {
+  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    size_t i = at + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '"') continue;
+    const size_t close = tag.find('"', i + 1);
+    if (close == std::string::npos) return {};
+    return {at - 1, close + 1, tag.substr(i + 1, close - i - 1)};
+  }
+  return {};
+}
+
+std::optional<float> number_of(const Found& found) {
+  if (found.begin == std::string::npos) return std::nullopt;
   char* end = nullptr;
-  const float value = std::strtof(match[1].str().c_str(), &end);
-  if (end == match[1].str().c_str()) return std::nullopt;
+  const float value = std::strtof(found.value.c_str(), &end);
+  if (end == found.value.c_str()) return std::nullopt;
   return value;
 }
 
@@ -45,16 +65,21 @@ PictureInBands::PictureInBands(PictureMaker& maker, const engine::SpriteInfo& in
   root_end_ = root_begin_ == std::string::npos ? std::string::npos : text_.find('>', root_begin_);
   if (root_end_ == std::string::npos) return;
   const std::string tag = text_.substr(root_begin_, root_end_ - root_begin_);
-  const auto width = attribute(tag, "width");
-  const auto height = attribute(tag, "height");
-  const std::regex view_found("\\sviewBox\\s*=\\s*\"([^\"]*)\"");
-  std::smatch view;
-  if (!width || !height || !std::regex_search(tag, view, view_found)) return;
+  const Found width_found = attribute(tag, "width");
+  const Found height_found = attribute(tag, "height");
+  const Found view = attribute(tag, "viewBox");
+  const auto width = number_of(width_found);
+  const auto height = number_of(height_found);
+  if (!width || !height || view.begin == std::string::npos) return;
   float vx = 0, vy = 0, vw = 0, vh = 0;
-  if (std::sscanf(view[1].str().c_str(), "%f %f %f %f", &vx, &vy, &vw, &vh) != 4) return;
+  if (std::sscanf(view.value.c_str(), "%f %f %f %f", &vx, &vy, &vw, &vh) != 4) return;
   // Only a view of the picture's own size in user units is cut (every picture of the game's).
   if (vw != *width || vh != *height || vw <= 0 || vh <= 0) return;
-  std::string rest = std::regex_replace(tag.substr(4), std::regex("\\s(width|height|viewBox)\\s*=\\s*\"[^\"]*\""), "");
+  // The root's other attributes, kept as they are.
+  std::string rest = tag.substr(4);
+  std::vector<Found> cut{width_found, height_found, view};
+  std::sort(cut.begin(), cut.end(), [](const Found& a, const Found& b) { return a.begin > b.begin; });
+  for (const Found& f : cut) rest.erase(f.begin - 4, f.end - f.begin);
   root_rest_ = rest;
   width_ = vw;
   height_ = vh;

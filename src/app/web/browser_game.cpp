@@ -24,7 +24,6 @@ using engine::kStepsPerSecond;
 // steps rather than racing to catch up (and the day was paused meanwhile anyway).
 constexpr int kMaxCatchUpSteps = 5;
 constexpr double kPrepareMs = 8;
-constexpr double kMeasureMusicMs = 2;
 
 SessionSettings settings_for(const WebOptions& options, platform::PendingSaves* pending) {
   SessionSettings s;
@@ -54,7 +53,10 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                  return std::optional<std::string>("shot is not available in the browser");
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps),
-      music_levels_(sound_dir(data_roots(), log_), audio::mix_groups()) {
+      music_levels_(sound_dir(data_roots(), log_) / "music_levels.txt") {
+  if (music_levels_.empty()) {
+    log_.line("no music levels beside the sounds: each music is decoded whole on its first play");
+  }
   if (web::canvas_keeps_pixels()) graphics_.output_keeps_pixels();
   graphics_.prepare_in_bands();
   session_.boot();
@@ -105,12 +107,6 @@ bool BrowserGame::frame() {
   // canvas size), so that a scene never rasterises inside its frames.
   const double until = emscripten_get_now() + kPrepareMs;
   graphics_.prepare([until] { return emscripten_get_now() < until; });
-  // The musics' levels, a slice at a time, so that the first touch only has to start the sound.
-  if (!options_.script && !music_measured_) {
-    const double measure_until = emscripten_get_now() + kMeasureMusicMs;
-    music_measured_ =
-        music_levels_.measure([measure_until] { return emscripten_get_now() < measure_until; });
-  }
   if (!painted_) {
     painted_ = true;
     web::tell_page("frame");
@@ -180,8 +176,12 @@ void BrowserGame::set_away(bool away) {
 
 void BrowserGame::start_sound() {
   if (options_.script || sound_.attached()) return;
-  sound_.attach(sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups(),
-                                [this](const std::string& stem) { return music_levels_.gain(stem); }));
+  sdl::MusicGain gain;
+  if (!music_levels_.empty()) {
+    gain = [this](const std::string& stem) { return music_levels_.gain(stem); };
+  }
+  sound_.attach(
+      sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups(), std::move(gain)));
 }
 
 void BrowserGame::handle(const SDL_Event& e) {

@@ -72,7 +72,6 @@ class BrowserGame {
   ScriptConsole console_;
   platform::sdl::FixedStepClock clock_;
   platform::sdl::MusicLevels music_levels_;
-  bool music_measured_ = false;
   Uint64 last_ = 0;
   bool away_ = false;
   bool ended_ = false;

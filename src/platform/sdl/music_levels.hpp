@@ -1,46 +1,26 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
-
-#include "platform/mix_group.hpp"
 
 namespace platform::sdl {
 
-// The levels of the musics, measured ahead from their Ogg Vorbis files a slice of decoding at a
-// time. The browser plays a music from its compressed file as it goes, as the desktop does from
-// its WAV: decoded whole on first play, one would hold a slowed phone's frame for a third of a
-// second (the first touch's, on the menu). Its level needs every sample, so it is measured
-// between frames from the page's start.
+// The musics' gains as the build measured them from their WAVs (music_levels.txt beside the
+// sounds, "stem gain" a line). The browser streams its musics from Ogg files as the desktop
+// streams its WAVs: decoded whole on its first play, one held a slowed phone's frame for a third
+// of a second (the first touch's, on the menu), and its level needs every sample.
 class MusicLevels {
  public:
-  MusicLevels(std::filesystem::path sound_dir, const MixGroups& groups);
-  ~MusicLevels();
-  MusicLevels(const MusicLevels&) = delete;
-  MusicLevels& operator=(const MusicLevels&) = delete;
+  // A missing or unreadable file leaves every music unknown.
+  explicit MusicLevels(const std::filesystem::path& file);
 
-  // Decodes while time_left() says yes; true once every music is measured.
-  bool measure(const std::function<bool()>& time_left);
-  // The gain that brings `stem` to the musics' level, measured to its end now if it is not yet;
-  // nothing for a stem that is no music or cannot be read.
-  std::optional<double> gain(const std::string& stem);
+  std::optional<double> gain(const std::string& stem) const;
+  bool empty() const { return gains_.empty(); }
 
  private:
-  struct Measuring;
-  // One more slice of the music being measured; false when nothing is left to measure.
-  bool slice();
-  void start_next();
-
-  std::filesystem::path sound_dir_;
-  std::vector<std::string> waiting_;  // the musics not started yet, in order
-  std::map<std::string, std::optional<double>> gains_;
-  std::unique_ptr<Measuring> measuring_;
+  std::map<std::string, double> gains_;
 };
 
 }  // namespace platform::sdl

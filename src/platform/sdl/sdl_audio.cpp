@@ -47,8 +47,8 @@ bool SdlAudio::streams(const std::string& stem, bool loop) const {
   if (!loop || group_of(stem) != MixGroup::Music) return false;
 #ifdef __EMSCRIPTEN__
   // Its small compressed sounds are decoded whole and leveled as they load, but for a music whose
-  // level was measured ahead: decoding one whole holds a frame.
-  return static_cast<bool>(music_gain_);
+  // level the build measured: decoding one whole holds a frame.
+  return music_gain_ && music_gain_(stem).has_value();
 #else
   return true;
 #endif
