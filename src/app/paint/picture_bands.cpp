@@ -3,13 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <cctype>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 namespace app::paint {
 
@@ -78,7 +78,8 @@ PictureInBands::PictureInBands(PictureMaker& maker, const engine::SpriteInfo& in
   // The root's other attributes, kept as they are.
   std::string rest = tag.substr(4);
   std::vector<Found> cut{width_found, height_found, view};
-  std::sort(cut.begin(), cut.end(), [](const Found& a, const Found& b) { return a.begin > b.begin; });
+  std::sort(cut.begin(), cut.end(),
+            [](const Found& a, const Found& b) { return a.begin > b.begin; });
   for (const Found& f : cut) rest.erase(f.begin - 4, f.end - f.begin);
   root_rest_ = rest;
   width_ = vw;
@@ -105,8 +106,8 @@ void PictureInBands::step(int rows) {
   const float band_top = view_y_ + static_cast<float>(next_row_) / pixels_per_unit_;
   std::string band = text_.substr(0, root_begin_) + "<svg width=\"" + number(width_) +
                      "\" height=\"" + number(band_height) + "\" viewBox=\"" + number(view_x_) +
-                     " " + number(band_top) + " " + number(width_) + " " +
-                     number(band_height) + "\"" + root_rest_ + text_.substr(root_end_);
+                     " " + number(band_top) + " " + number(width_) + " " + number(band_height) +
+                     "\"" + root_rest_ + text_.substr(root_end_);
   SDL_RWops* source = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
   platform::sdl::SurfacePtr part(source ? IMG_LoadSizedSVG_RW(source, out_w_, rows) : nullptr);
   if (source) SDL_RWclose(source);

@@ -34,12 +34,12 @@ class PictureInBands {
   int frame_;
   double scale_;
   int max_side_;
-  std::string text_;      // the SVG, its root's view replaced per band
+  std::string text_;                      // the SVG, its root's view replaced per band
   size_t root_begin_ = 0, root_end_ = 0;  // the root element's start tag
   std::string root_rest_;                 // its attributes other than the size and the view
   float width_ = 0, height_ = 0;          // user units, the view's and the size's
   float view_x_ = 0, view_y_ = 0;
-  int out_w_ = 0, out_h_ = 0;             // pixels, as the SVG reader makes the whole
+  int out_w_ = 0, out_h_ = 0;  // pixels, as the SVG reader makes the whole
   float pixels_per_unit_ = 0;
   int next_row_ = 0;
   bool done_ = false;
