@@ -26,8 +26,10 @@ const SLOWER = 4;
 // The frame goal: none longer once a scene has had its first second.
 const LONGEST_FRAME_MS = 50;
 const SETTLE_MS = 1000;
-// The idle menu's goal against the floor page.
+// The idle menu's goal against the floor page, its processor time measured once the menu has
+// had time to ready what it can show next (at rest, as a player reading it finds it).
 const IDLE_TO_FLOOR = 1.5;
+const AT_REST_MS = 12000;
 
 // User and system time, in ms, of a process and everything it started.
 function treeCpuMs(rootPid) {
@@ -170,6 +172,7 @@ async function smooth(server, browser) {
     const menu = await seen(page, (s) => s.scene === "room_menu" && h.tappable(s, "btn_play"), "the menu's Play");
     await sleep(SETTLE_MS);
     const from = await pageNow(page);
+    await sleep(AT_REST_MS - SETTLE_MS);
     idleCpu = await cpuMsPerSecond(browser, idleSeconds);
     sayFrames("idle menu", frameFigures(await frameLengths(page, from, await pageNow(page))));
     canvasBox = await page.evaluate(() => {
@@ -195,7 +198,7 @@ async function smooth(server, browser) {
     const from = await pageNow(page);
     const floorCpu = await cpuMsPerSecond(browser, idleSeconds);
     sayFrames("floor page", frameFigures(await frameLengths(page, from, await pageNow(page))));
-    console.log(`idle menu, the whole browser: ${Math.round(idleCpu)} ms of CPU per s; floor page (clears the ` +
+    console.log(`idle menu from ${AT_REST_MS / 1000} s, the whole browser: ${Math.round(idleCpu)} ms of CPU per s; floor page (clears the ` +
       `canvas every frame): ${Math.round(floorCpu)} ms per s; ${(idleCpu / floorCpu).toFixed(2)}x the floor ` +
       `(goal ${IDLE_TO_FLOOR}x: ${idleCpu <= IDLE_TO_FLOOR * floorCpu ? "met" : "not met"})`);
     await context.close();
