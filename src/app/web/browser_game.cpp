@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "app/focus.hpp"
 #include "app/press_event.hpp"
 #include "app/window_setup.hpp"
@@ -24,6 +26,10 @@ using engine::kStepsPerSecond;
 // steps rather than racing to catch up (and the day was paused meanwhile anyway).
 constexpr int kMaxCatchUpSteps = 5;
 constexpr double kPrepareMs = 8;
+// A frame that has already taken this long (a slow phone's painting) readies one picture, or one
+// band of a large one, at most: the frame stays near the time its painting takes.
+constexpr double kFrameMs = 24;
+constexpr double kLeastPrepareMs = 1;
 
 SessionSettings settings_for(const WebOptions& options, platform::PendingSaves* pending) {
   SessionSettings s;
@@ -70,6 +76,7 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
 
 bool BrowserGame::frame() {
   if (ended_) return false;
+  const double frame_start = emscripten_get_now();
   for (SDL_Event e; SDL_PollEvent(&e);) {
     // A scripted page takes its input from the script alone.
     if (!options_.script) handle(e);
@@ -103,9 +110,12 @@ bool BrowserGame::frame() {
   // A screen at rest (a pause, a banner that has settled) gives the same list frame after
   // frame: the canvas keeps what it shows, and a phone's battery is spared the repaint.
   paint::present(renderer_, graphics_.paint_changes(room_.draw(), letterbox()));
-  // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
-  // canvas size), so that a scene never rasterises inside its frames.
-  const double until = emscripten_get_now() + kPrepareMs;
+  // Half a frame at 60 Hz, less what the frame took already, readies the pictures still to come
+  // (after the launch, after a new canvas size), so that a scene never rasterises inside its
+  // frames.
+  const double now = emscripten_get_now();
+  const double until =
+      std::max(now + kLeastPrepareMs, std::min(now + kPrepareMs, frame_start + kFrameMs));
   graphics_.prepare([until] { return emscripten_get_now() < until; });
   if (!painted_) {
     painted_ = true;
