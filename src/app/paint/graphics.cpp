@@ -85,7 +85,8 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
   if (same_pictures && shown_->list == list) return {};
   Painted painted;
   if (keeps_pixels_ && same_pictures && box.scale > 0) {
-    painted.rects = frame_damage(shown_->list, list, box, sprites_);
+    // Only the software renderer's scaled copies differ when clipped.
+    painted.rects = frame_damage(shown_->list, list, box, sprites_, !software_);
     long damaged = 0;
     for (const SDL_Rect& r : painted.rects) damaged += static_cast<long>(r.w) * r.h;
     const SDL_Rect scene = scene_rect(box);
