@@ -86,6 +86,16 @@ foreach(wav IN LISTS web_wavs)
     DEPENDS "${wav}" VERBATIM)
   list(APPEND web_oggs "${ogg}")
 endforeach()
+# The musics' levels, measured from the WAVs by the native build (script/web): the browser streams
+# its musics, and could not measure one before it plays without decoding it whole.
+set(web_music_levels "${TRAYRUSH_WEB_SOUNDS}/music_levels.txt")
+if(NOT EXISTS "${web_music_levels}")
+  message(FATAL_ERROR "no ${web_music_levels}: run script/web")
+endif()
+add_custom_command(OUTPUT "${TRAYRUSH_WEB_PACK}/sounds/music_levels.txt"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${web_music_levels}" "${TRAYRUSH_WEB_PACK}/sounds/music_levels.txt"
+  DEPENDS "${web_music_levels}" VERBATIM)
+list(APPEND web_oggs "${TRAYRUSH_WEB_PACK}/sounds/music_levels.txt")
 add_custom_target(sound_assets DEPENDS ${web_oggs})
 add_library(sound_lengths INTERFACE)
 target_include_directories(sound_lengths INTERFACE "${TRAYRUSH_WEB_SOUNDS}/generated")

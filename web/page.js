@@ -291,6 +291,12 @@
   const again = document.getElementById("play-again");
   if (again) again.addEventListener("click", () => location.reload());
 
+  // The game paints again only what changed since the last frame (the breathing title, not the
+  // whole menu), so the canvas must keep its pixels between frames.
+  const getContext = canvas.getContext.bind(canvas);
+  canvas.getContext = (type, attributes) =>
+    getContext(type, /^(webgl|experimental-webgl)/.test(type) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+
   window.Module = {
     canvas,
     // The page downloads the game's large files itself (see the loading below): the wasm comes

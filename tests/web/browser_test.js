@@ -101,6 +101,27 @@ test("with prefers-reduced-motion the breathing title holds still, without it it
   }
 });
 
+// The canvas keeps its pixels between frames and a frame paints only where it changed: the menu
+// painted step by step shows what one painted whole at the same step shows.
+test("the breathing title painted over the frame before is the menu painted whole", async () => {
+  const shotAt = async (lines) => {
+    const { context, page } = await h.openPhone(browser);
+    await h.load(page, `${server.url}?script=1&seed=1`);
+    for (const line of lines) {
+      assert.equal(await h.command(page, line), "");
+      // Frames paint the stopped world in between.
+      await new Promise((r) => setTimeout(r, 700));
+    }
+    assert.equal((await h.dump(page)).scene, "room_menu");
+    const shot = await (await page.$("#canvas")).screenshot({ encoding: "base64" });
+    await context.close();
+    return shot;
+  };
+  const painted = await shotAt(["step 400", "step 1", "step 1"]);
+  const whole = await shotAt(["step 402"]);
+  assert.ok(painted === whole, "the menu painted by its changes differs from the menu painted whole");
+});
+
 test("without WebGL the menu still fills the screen, drawn in software, and Play opens the floor", async () => {
   const plain = await h.launch(["--disable-webgl", "--disable-3d-apis"]);
   try {

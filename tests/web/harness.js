@@ -84,6 +84,54 @@ function countingProxy(target) {
   });
 }
 
+// A proxy in front of a served site that moves its bytes as a slow mobile network would: every
+// request waits `latencyMs` before it reaches the server, a new connection as long again (its
+// handshake), and what the server sends shares one link of `bitsPerSecond`, in order of arrival.
+// Resolves to { url, close() }.
+function throttledProxy(target, { bitsPerSecond, latencyMs }) {
+  const net = require("net");
+  const { port } = new URL(target);
+  const bytesPerMs = bitsPerSecond / 8 / 1000;
+  const sockets = new Set();
+  // The link is free again at this time (ms of Date.now()).
+  let linkFreeAt = 0;
+  const proxy = net.createServer((client) => {
+    client.pause();
+    const upstream = net.connect(Number(port), "127.0.0.1");
+    sockets.add(client);
+    sockets.add(upstream);
+    setTimeout(() => client.resume(), latencyMs);
+    client.on("data", (chunk) => setTimeout(() => upstream.write(chunk), latencyMs));
+    let last = Promise.resolve();
+    upstream.on("data", (chunk) => {
+      const now = Date.now();
+      linkFreeAt = Math.max(linkFreeAt, now) + chunk.length / bytesPerMs;
+      const due = linkFreeAt - now;
+      last = last.then(() => new Promise((r) => setTimeout(r, Math.max(0, due - (Date.now() - now)))))
+        .then(() => { if (!client.destroyed) client.write(chunk); });
+    });
+    client.on("end", () => upstream.end());
+    upstream.on("end", () => last.then(() => client.end()));
+    const drop = () => {
+      client.destroy();
+      upstream.destroy();
+    };
+    client.on("error", drop).on("close", () => sockets.delete(client));
+    upstream.on("error", drop).on("close", () => sockets.delete(upstream));
+  });
+  return new Promise((resolve) => {
+    proxy.listen(0, "127.0.0.1", () => {
+      resolve({
+        url: `http://127.0.0.1:${proxy.address().port}/`,
+        close() {
+          for (const s of sockets) s.destroy();
+          proxy.close();
+        },
+      });
+    });
+  });
+}
+
 // `extraArgs`: more chromium flags, for a browser that lacks something.
 function launch(extraArgs = []) {
   return puppeteer.launch({
@@ -239,6 +287,6 @@ function savedKey(text, key) {
 }
 
 module.exports = {
-  root, PHONE, serve, countingProxy, launch, openPhone, openWindow, load, command, dump, waitForState, object,
+  root, PHONE, serve, countingProxy, throttledProxy, launch, openPhone, openWindow, load, command, dump, waitForState, object,
   tappable, touch, touchObject, plantSaves, savedText, savedKey,
 };

@@ -282,11 +282,11 @@ std::vector<SDL_Rect> merge_rects(const std::vector<SDL_Rect>& rects, size_t cou
 
 std::vector<SDL_Rect> frame_damage(const engine::DrawList& shown, const engine::DrawList& now,
                                    const sdl::Letterbox& box,
-                                   const engine::SpriteCatalogue& sprites) {
+                                   const engine::SpriteCatalogue& sprites, bool clips_exactly) {
   const Footprints footprints(box, sprites);
   const std::vector<Item> was = footprints.of(shown), is = footprints.of(now);
   std::vector<SDL_Rect> rects = merge_rects(changed(was, is), kMostRects);
-  if (!widen(rects, is)) return {scene_rect(box)};
+  if (!clips_exactly && !widen(rects, is)) return {scene_rect(box)};
   return rects;
 }
 

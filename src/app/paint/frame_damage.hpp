@@ -18,10 +18,12 @@ namespace app::paint {
 // order, so it keeps its colour. Inside, the frame is painted again clipped to each rectangle;
 // a copy clipped that way paints exactly its pixels of the whole copy only when it copies pixel
 // for pixel, so a scaled, turned or added draw that the damage cuts through widens it to the
-// whole draw.
+// whole draw. A renderer that clips every draw as it rasterises it (GL's scissor) paints exactly
+// the part of any draw: with `clips_exactly` nothing is widened.
 std::vector<SDL_Rect> frame_damage(const engine::DrawList& shown, const engine::DrawList& now,
                                    const platform::sdl::Letterbox& box,
-                                   const engine::SpriteCatalogue& sprites);
+                                   const engine::SpriteCatalogue& sprites,
+                                   bool clips_exactly = false);
 
 // The draws of `list` that can paint within `part` of the output, in their order; the overlay's
 // whole, as its dim covers the scene.

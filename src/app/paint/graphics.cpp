@@ -46,7 +46,7 @@ void Graphics::use_words(const platform::Words* words, int revision) {
 
 void present(SDL_Renderer* renderer, const Painted& painted) {
   if (painted.nothing()) return;
-  if (!painted.whole) {
+  if (!painted.whole && draws_in_software(renderer)) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     if (window && SDL_RenderFlush(renderer) == 0 &&
         SDL_UpdateWindowSurfaceRects(window, painted.rects.data(),
@@ -66,6 +66,7 @@ Graphics::Graphics(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprite
     : renderer_(renderer),
       sprites_(sprites),
       software_(draws_in_software(renderer)),
+      keeps_pixels_(software_),
       source_(std::move(source)),
       textures_(renderer, sprites, source_->pictures),
       labels_(renderer, source_->fonts),
@@ -94,8 +95,9 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
   const bool same_pictures = shown_ && shown_->box == box && !repaint_needed();
   if (same_pictures && shown_->list == list) return {};
   Painted painted;
-  if (software_ && same_pictures && box.scale > 0) {
-    painted.rects = frame_damage(shown_->list, list, box, sprites_);
+  if (keeps_pixels_ && same_pictures && box.scale > 0) {
+    // Only the software renderer's scaled copies differ when clipped.
+    painted.rects = frame_damage(shown_->list, list, box, sprites_, !software_);
     long damaged = 0;
     for (const SDL_Rect& r : painted.rects) damaged += static_cast<long>(r.w) * r.h;
     const SDL_Rect scene = scene_rect(box);
@@ -109,7 +111,7 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
       int w = 0, h = 0;
       SDL_GetRendererOutputSize(renderer_, &w, &h);
       std::optional<PixelTarget> output;
-      if (under) output = pixel_target(renderer_);
+      if (under && software_) output = pixel_target(renderer_);
       if (output && !underlay_.holds(*under, box, w, h)) {
         const engine::SpriteDraw* before = background(shown_->list, box);
         // A background that stays is kept as painted, once: this frame is painted whole. (Its

@@ -87,6 +87,13 @@ class Graphics {
   // The output no longer shows what was painted (a window uncovered, resized): the next
   // paint_changes paints it whole.
   void forget_shown() { shown_.reset(); }
+  // The output keeps its pixels from one present to the next where the renderer does not say
+  // so itself (a browser canvas that preserves its drawing buffer): then it too is painted again
+  // only where something changed.
+  void output_keeps_pixels() { keeps_pixels_ = true; }
+  // prepare() makes a large picture over several calls, a band of its rows in each, so that no
+  // frame of a slow device holds one whole (the browser's page; a window makes each at once).
+  void prepare_in_bands() { textures_.prepare_in_bands(); }
   // Whether painting the same list into the same box again would change the picture: while the
   // pictures are being redone for a new window size, and once more after one on screen was.
   bool repaint_needed() const { return textures_.settling() || textures_.remade_since_painted(); }
@@ -119,7 +126,8 @@ class Graphics {
 
   SDL_Renderer* renderer_;
   const engine::SpriteCatalogue& sprites_;
-  bool software_;               // keeps its pixels between presents
+  bool software_;               // paints into the window's own pixels
+  bool keeps_pixels_;           // between presents
   std::optional<Shown> shown_;  // what the output shows, as painted by paint_changes
   Underlay underlay_;
   std::unique_ptr<PictureSource> source_;

@@ -38,15 +38,27 @@ PictureMaker::PictureMaker(std::filesystem::path sprite_dir, platform::sdl::Capt
                            platform::Log& log)
     : sprite_dir_(std::move(sprite_dir)), captions_(captions), log_(log) {}
 
-PictureMaker::Pixels PictureMaker::make(const engine::SpriteInfo& info, int frame, double scale,
-                                        int max_side) {
+SDL_Point PictureMaker::size_of(const engine::SpriteInfo& info, double scale, int max_side) const {
   const int longest = std::max({1, info.width, info.height});
   if (max_side > 0) scale = std::min(scale, static_cast<double>(max_side) / longest);
-  const int width = std::max(1, static_cast<int>(std::lround(info.width * scale)));
-  const int height = std::max(1, static_cast<int>(std::lround(info.height * scale)));
-  const auto file = file_of(info, frame);
-  platform::sdl::SurfacePtr picture = rasterise(file, width, height);
-  if (!picture) picture = platform::sdl::make_placeholder(width, height, scale);
+  return {std::max(1, static_cast<int>(std::lround(info.width * scale))),
+          std::max(1, static_cast<int>(std::lround(info.height * scale)))};
+}
+
+PictureMaker::Pixels PictureMaker::make(const engine::SpriteInfo& info, int frame, double scale,
+                                        int max_side) {
+  const SDL_Point size = size_of(info, scale, max_side);
+  platform::sdl::SurfacePtr picture = rasterise(file_of(info, frame), size.x, size.y);
+  if (!picture) {
+    const int longest = std::max({1, info.width, info.height});
+    if (max_side > 0) scale = std::min(scale, static_cast<double>(max_side) / longest);
+    picture = platform::sdl::make_placeholder(size.x, size.y, scale);
+  }
+  return finish(info, frame, std::move(picture), size.x);
+}
+
+PictureMaker::Pixels PictureMaker::finish(const engine::SpriteInfo& info, int frame,
+                                          platform::sdl::SurfacePtr picture, int width) {
   // The renderers' own layout (the SVG reader gives another): drawing then needs no conversion.
   if (picture && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
     picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));

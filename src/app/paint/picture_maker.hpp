@@ -29,6 +29,13 @@ class PictureMaker {
   // A missing or unreadable picture becomes a placeholder box, reported once.
   Pixels make(const engine::SpriteInfo& info, int frame, double scale, int max_side);
 
+  // The size make() asks the SVG reader for.
+  SDL_Point size_of(const engine::SpriteInfo& info, double scale, int max_side) const;
+  // Rasterised pixels, asked for at `width`, made into a finished picture: the renderers' layout,
+  // opacity, captions.
+  Pixels finish(const engine::SpriteInfo& info, int frame, platform::sdl::SurfacePtr picture,
+                int width);
+
   std::filesystem::path file_of(const engine::SpriteInfo& info, int frame) const;
   // Logs `text` the first time something goes wrong with `file`.
   void report(const std::filesystem::path& file, const std::string& text);

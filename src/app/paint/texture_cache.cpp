@@ -10,6 +10,12 @@ namespace {
 // not show, and a window being dragged would otherwise redo everything on every frame.
 constexpr double kScaleTolerance = 0.03;
 constexpr int kSettleFrames = 6;
+// Past this many pixels a picture takes a slowed phone more than a frame to rasterise.
+constexpr long kBandedPixels = 64 * 1024;
+// What one band should cost; the rows of a band follow it.
+constexpr double kBandMs = 6;
+constexpr int kFewestBandRows = 32;
+constexpr int kMostBandRows = 1024;
 
 bool near(double a, double b) {
   return std::fabs(a / b - 1) <= kScaleTolerance;
@@ -167,11 +173,40 @@ bool TextureCache::prepare(const std::function<bool()>& time_left) {
       Entry& entry = frames_of[static_cast<size_t>(next_frame_)];
       if (entry.scale > 0 && near(entry.scale, scale)) continue;
       if (!time_left()) return false;
+      const SDL_Point size = pictures_.size_of(info, scale, max_texture_size_);
+      if (bands_ && static_cast<long>(size.x) * size.y > kBandedPixels) {
+        if (!make_in_bands(wanted.sprite, next_frame_, scale, entry, time_left)) return false;
+        continue;
+      }
       if (entry.texture) remade_ = true;
       entry = make(info, next_frame_);
       entry.scale = scale;
     }
   }
+  return true;
+}
+
+bool TextureCache::make_in_bands(engine::SpriteId sprite, int frame, double scale, Entry& entry,
+                                 const std::function<bool()>& time_left) {
+  const auto& info = sprites_.info(sprite);
+  if (!banded_ || banded_->sprite != sprite || banded_->frame != frame || banded_->scale != scale) {
+    banded_.reset();
+    banded_.emplace(Banded{sprite, frame, scale,
+                           PictureInBands(pictures_, info, frame, scale, max_texture_size_)});
+  }
+  const double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  while (!banded_->picture.done()) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    banded_->picture.step(band_rows_);
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_ms;
+    if (ms < kBandMs / 2) band_rows_ = std::min(kMostBandRows, band_rows_ * 2);
+    if (ms > kBandMs * 2) band_rows_ = std::max(kFewestBandRows, band_rows_ / 2);
+    if (!banded_->picture.done() && !time_left()) return false;
+  }
+  if (entry.texture) remade_ = true;
+  entry = upload(info, frame, banded_->picture.finish());
+  entry.scale = scale;
+  banded_.reset();
   return true;
 }
 

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/paint/picture_bands.hpp"
 #include "app/paint/picture_maker.hpp"
 #include "app/paint/stored_picture.hpp"
 #include "app/paint/wanted_picture.hpp"
@@ -48,6 +50,9 @@ class TextureCache {
   // one at a time while time_left() says yes. True once all are made. A new scale starts it
   // over; until then the pictures made at the old scale are drawn.
   bool prepare(const std::function<bool()>& time_left);
+  // From now on prepare() rasterises a large picture a band of rows at a time, each band within
+  // its own call's time, so that no frame holds the whole of one.
+  void prepare_in_bands() { bands_ = true; }
   // Pictures held now, at any scale.
   int pictures_held() const;
   // The bytes of every texture kept, mirrored copies included.
@@ -67,6 +72,9 @@ class TextureCache {
   };
 
   Entry make(const engine::SpriteInfo& info, int frame);
+  // Goes on with the large picture `sprite`'s `frame` while time_left() says yes; true once made.
+  bool make_in_bands(engine::SpriteId sprite, int frame, double scale, Entry& entry,
+                     const std::function<bool()>& time_left);
   Entry upload(const engine::SpriteInfo& info, int frame, PictureMaker::Pixels pixels);
   Entry* entry(engine::SpriteId sprite, int& frame);
 
@@ -88,6 +96,16 @@ class TextureCache {
   double prepared_scale_ = 0;
   size_t next_wanted_ = 0;  // where prepare() goes on
   int next_frame_ = 0;
+
+  struct Banded {
+    engine::SpriteId sprite;
+    int frame;
+    double scale;
+    PictureInBands picture;
+  };
+  bool bands_ = false;
+  std::optional<Banded> banded_;  // the large picture being made
+  int band_rows_ = 32;            // grows and shrinks with what one band costs
 };
 
 }  // namespace app::paint

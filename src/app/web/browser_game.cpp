@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +29,10 @@ using engine::kStepsPerSecond;
 // steps rather than racing to catch up (and the day was paused meanwhile anyway).
 constexpr int kMaxCatchUpSteps = 5;
 constexpr double kPrepareMs = 8;
+// A frame that has already taken this long (a slow phone's painting) readies one picture, or one
+// band of a large one, at most: the frame stays near the time its painting takes.
+constexpr double kFrameMs = 24;
+constexpr double kLeastPrepareMs = 1;
 
 // The page's own origin when it is served with the game services; a static host has none. A
 // page that got no answer (offline, or its server down) counts on them where it signed in
@@ -71,7 +76,13 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                [](const std::string&) {
                  return std::optional<std::string>("shot is not available in the browser");
                }),
-      clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
+      clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps),
+      music_levels_(sound_dir(data_roots(), log_) / "music_levels.txt") {
+  if (music_levels_.empty()) {
+    log_.line("no music levels beside the sounds: each music is decoded whole on its first play");
+  }
+  if (web::canvas_keeps_pixels()) graphics_.output_keeps_pixels();
+  graphics_.prepare_in_bands();
   session_.boot();
   words_revision_ = session_.words().revision();
   graphics_.use_words(&session_.words(), words_revision_);
@@ -88,6 +99,7 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
 
 bool BrowserGame::frame() {
   if (ended_) return false;
+  const double frame_start = emscripten_get_now();
   for (SDL_Event e; SDL_PollEvent(&e);) {
     // A scripted page takes its input from the script alone.
     if (!options_.script) handle(e);
@@ -137,9 +149,12 @@ bool BrowserGame::frame() {
   engine::DrawList list = room_.draw();
   if (reduced_motion) calm_motion(list, room_.world());
   paint::present(renderer_, graphics_.paint_changes(std::move(list), letterbox()));
-  // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
-  // canvas size), so that a scene never rasterises inside its frames.
-  const double until = emscripten_get_now() + kPrepareMs;
+  // Half a frame at 60 Hz, less what the frame took already, readies the pictures still to come
+  // (after the launch, after a new canvas size), so that a scene never rasterises inside its
+  // frames.
+  const double now = emscripten_get_now();
+  const double until =
+      std::max(now + kLeastPrepareMs, std::min(now + kPrepareMs, frame_start + kFrameMs));
   graphics_.prepare([until] { return emscripten_get_now() < until; });
   if (!painted_) {
     painted_ = true;
@@ -220,7 +235,12 @@ void BrowserGame::set_away(bool away) {
 
 void BrowserGame::start_sound() {
   if (options_.script || sound_.attached()) return;
-  sound_.attach(sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups()));
+  sdl::MusicGain gain;
+  if (!music_levels_.empty()) {
+    gain = [this](const std::string& stem) { return music_levels_.gain(stem); };
+  }
+  sound_.attach(
+      sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups(), std::move(gain)));
 }
 
 void BrowserGame::handle(const SDL_Event& e) {

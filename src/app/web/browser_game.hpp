@@ -19,6 +19,7 @@
 #include "platform/headless/headless.hpp"
 #include "platform/pending_saves.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
+#include "platform/sdl/music_levels.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -77,6 +78,7 @@ class BrowserGame {
   std::optional<ReadyPlan> ready_;  // once the boot has made the sprite fonts
   ScriptConsole console_;
   platform::sdl::FixedStepClock clock_;
+  platform::sdl::MusicLevels music_levels_;
   Uint64 last_ = 0;
   bool away_ = false;
   bool ended_ = false;

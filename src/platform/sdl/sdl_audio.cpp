@@ -15,10 +15,12 @@ int device_channels() {
 }
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path sound_dir, Log& log, MixGroups groups)
+SdlAudio::SdlAudio(std::filesystem::path sound_dir, Log& log, MixGroups groups,
+                   MusicGain music_gain)
     : sound_dir_(std::move(sound_dir)),
       log_(log),
       groups_(groups),
+      music_gain_(std::move(music_gain)),
       plan_(std::move(groups), kFrequency),
       limiter_(kFrequency, device_channels()) {
   Mix_AllocateChannels(kChannels);
@@ -81,12 +83,13 @@ MixGroup SdlAudio::group_of(const std::string& stem) const {
 }
 
 bool SdlAudio::streams(const std::string& stem, bool loop) const {
+  if (!loop || group_of(stem) != MixGroup::Music) return false;
 #ifdef __EMSCRIPTEN__
-  (void)stem;
-  (void)loop;
-  return false;  // its compressed sounds are small, and leveled as they load
+  // Its small compressed sounds are decoded whole and leveled as they load, but for a music whose
+  // level the build measured: decoding one whole holds a frame.
+  return music_gain_ && music_gain_(stem).has_value();
 #else
-  return loop && group_of(stem) == MixGroup::Music;
+  return true;
 #endif
 }
 
@@ -101,8 +104,9 @@ void SdlAudio::play_streamed(const std::string& stem) {
                 "): it stays silent");
       return;
     }
-    const double gain = wav_level_gain(file, MixGroup::Music).value_or(1);
-    Mix_VolumeMusic(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    std::optional<double> gain = music_gain_ ? music_gain_(stem) : std::nullopt;
+    if (!gain) gain = wav_level_gain(file, MixGroup::Music);
+    Mix_VolumeMusic(static_cast<int>(std::lround(gain.value_or(1) * MIX_MAX_VOLUME)));
   }
   if (Mix_PlayMusic(music_.get(), -1) != 0) return;
   if (paused_) Mix_PauseMusic();
@@ -184,7 +188,7 @@ void SdlAudio::set_paused(bool paused) {
 }
 
 std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log,
-                                  MixGroups groups) {
+                                  MixGroups groups, MusicGain music_gain) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.line(std::string("no audio device: running silent (") + SDL_GetError() + ")");
     return std::make_unique<headless::SilentAudio>();
@@ -195,7 +199,7 @@ std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& l
     // of a second, and SDL_Quit at the end takes it down anyway.
     return std::make_unique<headless::SilentAudio>();
   }
-  return std::make_unique<SdlAudio>(sound_dir, log, std::move(groups));
+  return std::make_unique<SdlAudio>(sound_dir, log, std::move(groups), std::move(music_gain));
 }
 
 }  // namespace platform::sdl

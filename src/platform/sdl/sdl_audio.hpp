@@ -3,7 +3,9 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +25,9 @@ inline constexpr const char* kSoundExtension = ".ogg";
 inline constexpr const char* kSoundExtension = ".wav";
 #endif
 
+// A looped music's gain, where it is known ahead (the browser measures its musics beforehand).
+using MusicGain = std::function<std::optional<double>(const std::string& stem)>;
+
 // The game's sounds through SDL_mixer, each loaded from <sound dir>/<stem><extension> on first
 // play.
 // Many channels, so that a sound can overlap itself (two customers greeting at once). The mix's
@@ -34,7 +39,7 @@ class SdlAudio final : public Audio {
   static constexpr int kFrequency = 44100;
 
   // Use open_audio(): this expects the mixer to be open already and closes it when done.
-  SdlAudio(std::filesystem::path sound_dir, Log& log, MixGroups groups);
+  SdlAudio(std::filesystem::path sound_dir, Log& log, MixGroups groups, MusicGain music_gain = {});
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -65,6 +70,7 @@ class SdlAudio final : public Audio {
   std::filesystem::path sound_dir_;
   Log& log_;
   MixGroups groups_;
+  MusicGain music_gain_;
   std::unordered_map<std::string, ChunkPtr> chunks_;  // a null entry: tried and failed
   MusicPtr music_;
   std::string music_stem_;
@@ -79,6 +85,6 @@ class SdlAudio final : public Audio {
 
 // The sound device if there is one, else a silent stand-in, after one line saying why.
 std::unique_ptr<Audio> open_audio(const std::filesystem::path& sound_dir, Log& log,
-                                  MixGroups groups);
+                                  MixGroups groups, MusicGain music_gain = {});
 
 }  // namespace platform::sdl

@@ -49,6 +49,12 @@ EM_JS(void, languages_of_browser, (char* out, int size), {
   stringToUTF8(list.filter(Boolean).join(" "), out, size);
 });
 
+EM_JS(int, drawing_buffer_kept, (), {
+  var gl = typeof GLctx !== "undefined" ? GLctx : null;
+  var kept = gl && gl.getContextAttributes && gl.getContextAttributes();
+  return kept && kept.preserveDrawingBuffer ? 1 : 0;
+});
+
 // clang-format on
 
 }  // namespace
@@ -83,6 +89,10 @@ void keep_saved_files() {
 
 void set_sound_output_running(bool running) {
   run_sound_output(running ? 1 : 0);
+}
+
+bool canvas_keeps_pixels() {
+  return drawing_buffer_kept() != 0;
 }
 
 void tell_page(const std::string& what) {

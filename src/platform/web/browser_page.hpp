@@ -27,6 +27,10 @@ void keep_saved_files();
 // Stops and restarts the browser's sound output altogether, while the page is away.
 void set_sound_output_running(bool running);
 
+// Whether the canvas's WebGL drawing buffer keeps its pixels from one frame to the next (the page
+// asks for it): then a frame need paint only what changed.
+bool canvas_keeps_pixels();
+
 // Tells the page how far the game has come: "ready" (booted, the automation call works),
 // "frame" (the first picture is painted), "menu" (the first picture of the main menu), "ended"
 // (the game has quit).
