@@ -282,6 +282,38 @@ TEST(Pause, AFloorTapSparklesAtThePointAndClicksOnTheNextStep) {
   }
 }
 
+// A tap on one of the floor's buttons is the button's alone, wherever the button stands: on the
+// pause's bottom edge a sparkle would show over the pause panel and click after the resume; the
+// menu button and the sound switch stand low, below the band that makes no sparkle.
+TEST(Pause, ATapOnAFloorButtonMakesNoSparkle) {
+  struct Case {
+    const char* name;
+    double x, y;
+    size_t clicks;  // the button's own
+  };
+  const Case cases[] = {
+      {"the pause's bottom edge", 30, 64, 0},
+      {"the pause's corner", 64, 64, 0},
+      {"the menu button's bottom edge", restaurant::kFloorMenuButtonX, 461, 1},
+      {"the sound switch", restaurant::kFloorSoundSwitchX, restaurant::kFloorSoundSwitchY, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameWorld game;
+    open_day(game, 1);
+    game.clear_events();
+    game.tap(c.x, c.y);
+    game.step();
+    if (game.exists("cartel_pausa")) {
+      game.tap(kPanelX, kPanelY);
+      game.step();
+    }
+    game.step(3);
+    EXPECT_TRUE(rings(game).empty());
+    EXPECT_EQ(game.plays_of("click").size(), c.clicks);
+  }
+}
+
 TEST(Pause, NoSparkleWhileTheFloorGateIsShut) {
   GameWorld opening;
   opening.start_day(1);
