@@ -314,6 +314,26 @@ TEST(Pause, ATapOnAFloorButtonMakesNoSparkle) {
   }
 }
 
+// Sparkles are the floor's: thrown just before the pause they neither play on over the panel
+// nor run out behind it, and go on from where they stood once the day resumes.
+TEST(Pause, ASparkleWaitsBehindThePausePanel) {
+  GameWorld game;
+  open_day(game, 1);
+  game.tap(600, 300);
+  game.step(4);
+  ASSERT_FALSE(game.world().draw().particles.empty());
+  game.tap(kPauseX, kPauseY);
+  game.step();
+  ASSERT_TRUE(game.exists("cartel_pausa"));
+  for (int i = 0; i < 40; ++i) {
+    game.step();
+    EXPECT_TRUE(game.world().draw().particles.empty()) << i;
+  }
+  game.tap(kPanelX, kPanelY);
+  game.step();
+  EXPECT_FALSE(game.world().draw().particles.empty());
+}
+
 TEST(Pause, NoSparkleWhileTheFloorGateIsShut) {
   GameWorld opening;
   opening.start_day(1);
