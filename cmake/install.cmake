@@ -19,8 +19,23 @@ set(dist "${CMAKE_SOURCE_DIR}/dist")
 set(out "${CMAKE_BINARY_DIR}/dist")
 set(icon_svg "${CMAKE_SOURCE_DIR}/assets/icon/trayrush.svg")
 
-configure_file("${dist}/trayrush.desktop.in" "${out}/${TRAYRUSH_APP_ID}.desktop" @ONLY)
-configure_file("${dist}/trayrush.metainfo.xml.in" "${out}/${TRAYRUSH_APP_ID}.metainfo.xml" @ONLY)
+configure_file("${dist}/trayrush.desktop.in" "${out}/english/${TRAYRUSH_APP_ID}.desktop" @ONLY)
+configure_file("${dist}/trayrush.metainfo.xml.in" "${out}/english/${TRAYRUSH_APP_ID}.metainfo.xml"
+  @ONLY)
+# The menu entry's and the metainfo's words in every language of po/LINGUAS, merged the standard
+# way (Name[es]=..., <summary xml:lang="es">).
+file(GLOB language_pos CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/po/*.po")
+add_custom_command(OUTPUT "${out}/${TRAYRUSH_APP_ID}.desktop"
+  COMMAND "${MSGFMT}" --desktop -d "${CMAKE_SOURCE_DIR}/po"
+          --template "${out}/english/${TRAYRUSH_APP_ID}.desktop" -o "${out}/${TRAYRUSH_APP_ID}.desktop"
+  DEPENDS "${out}/english/${TRAYRUSH_APP_ID}.desktop" ${language_pos}
+          "${CMAKE_SOURCE_DIR}/po/LINGUAS" VERBATIM)
+add_custom_command(OUTPUT "${out}/${TRAYRUSH_APP_ID}.metainfo.xml"
+  COMMAND "${MSGFMT}" --xml -d "${CMAKE_SOURCE_DIR}/po"
+          --template "${out}/english/${TRAYRUSH_APP_ID}.metainfo.xml"
+          -o "${out}/${TRAYRUSH_APP_ID}.metainfo.xml"
+  DEPENDS "${out}/english/${TRAYRUSH_APP_ID}.metainfo.xml" ${language_pos}
+          "${CMAKE_SOURCE_DIR}/po/LINGUAS" VERBATIM)
 configure_file("${dist}/trayrush.6.in" "${out}/trayrush.6" @ONLY)
 configure_file("${dist}/trayrush-replay.xml.in" "${out}/${TRAYRUSH_APP_ID}.xml" @ONLY)
 
@@ -42,7 +57,8 @@ endforeach()
 add_custom_command(OUTPUT "${out}/trayrush.6.gz"
   COMMAND "${GZIP}" -9nkf "${out}/trayrush.6"
   DEPENDS "${out}/trayrush.6" VERBATIM)
-list(APPEND made "${out}/trayrush.6.gz")
+list(APPEND made "${out}/trayrush.6.gz" "${out}/${TRAYRUSH_APP_ID}.desktop"
+  "${out}/${TRAYRUSH_APP_ID}.metainfo.xml")
 
 file(GLOB_RECURSE art CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*.svg")
 set(shot "${out}/screenshots/floor.png")
@@ -67,6 +83,9 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/sprites/" DESTINATION "${TRAYRUSH_
   FILES_MATCHING PATTERN "*.svg" PATTERN "captions.def")
 install(DIRECTORY "${CMAKE_BINARY_DIR}/sounds/" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/sounds"
   FILES_MATCHING PATTERN "*.wav")
+# The players' languages; the pseudo-locale is the tests'.
+install(DIRECTORY "${TRAYRUSH_LOCALE_DIR}/" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/locale"
+  FILES_MATCHING PATTERN "*.mo" PATTERN "en@long.mo" EXCLUDE)
 install(FILES "${shot}" DESTINATION "${TRAYRUSH_DATA_SUBDIR}/screenshots")
 install(FILES "${out}/${TRAYRUSH_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${out}/${TRAYRUSH_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

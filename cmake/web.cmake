@@ -108,7 +108,9 @@ function(trayrush_web_program target)
     -sENVIRONMENT=web
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/sprites"
     "SHELL:--preload-file ${TRAYRUSH_WEB_PACK}/sounds@/sounds"
-    "SHELL:--preload-file ${TRAYRUSH_WEB_FONT}@/fonts/Quicksand-Bold.ttf")
+    "SHELL:--preload-file ${TRAYRUSH_WEB_FONT}@/fonts/Quicksand-Bold.ttf"
+    "SHELL:--preload-file ${TRAYRUSH_LOCALE_DIR}@/locale")
+  add_dependencies(${target} catalogues)
   # Relinks when an asset changes; the glob only sees files present at configure time.
   file(GLOB_RECURSE sprite_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${sprite_files} ${web_oggs}

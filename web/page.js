@@ -8,8 +8,31 @@
   const query = new URLSearchParams(location.search);
   const scripted = query.has("script") && !["0", "false", "no", "off"].includes(query.get("script"));
   const upright = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+  const calm = window.matchMedia("(prefers-reduced-motion: reduce)");
   // The longest script line, as the game counts it (kLongestScriptLine in src/app/script.hpp).
   const LONGEST_LINE = 4096;
+
+  // The page's own words in the player's language (page_words.js, made from the game's
+  // catalogues): the one chosen in the game, else the first of the browser's that has them.
+  const catalogues = window.trayrushWords || {};
+  const language = (function () {
+    let chosen = null;
+    try { chosen = localStorage.getItem("trayrush-language"); } catch (e) { /* storage refused */ }
+    const wanted = (chosen ? [chosen] : []).concat(navigator.languages || [navigator.language || "en"]);
+    for (const name of wanted) {
+      const code = String(name).replace("-", "_");
+      for (const tried of [code, code.split("_")[0]]) {
+        if (tried === "en" || catalogues[tried]) return tried;
+      }
+    }
+    return "en";
+  })();
+  const words = catalogues[language] || {};
+  function say(english) { return words[english] || english; }
+  document.documentElement.lang = language.replace("_", "-");
+  for (const element of document.querySelectorAll("[data-say]")) {
+    element.textContent = say(element.textContent.trim());
+  }
 
   let markReady;
   const api = {
@@ -23,6 +46,12 @@
       const bytes = new TextEncoder().encode(String(line).slice(0, LONGEST_LINE + 1));
       const at = Module.ccall("trayrush_command", "number", ["array", "number"], [bytes, bytes.length]);
       return new TextDecoder().decode(Module.HEAPU8.subarray(at, at + Module._trayrush_answer_length()));
+    },
+    // The game services as the game sees them: { online, signed_in, player, tickets, waiting }.
+    services() {
+      if (!api.booted) return { online: false };
+      const at = Module.ccall("trayrush_services", "number", [], []);
+      return JSON.parse(new TextDecoder().decode(Module.HEAPU8.subarray(at, at + Module._trayrush_answer_length())));
     },
     // A save still on its way into the browser's storage (it starts at once after each save).
     get saving() {
@@ -86,7 +115,7 @@
     watchLinkedReplay().then((why) => {
       if (why && location.hash.startsWith(REPLAY_LINK)) {
         console.log("replay not shown: " + why);
-        if (status) status.textContent = "This replay cannot be shown: " + why;
+        if (status) status.textContent = say("This replay cannot be shown: {why}").replace("{why}", why);
       }
       markWatching(why);
     });
@@ -99,7 +128,7 @@
     api.lastShared = url;
     if (navigator.share) {
       try {
-        await navigator.share({ title: "Tray Rush replay", url });
+        await navigator.share({ title: say("Tray Rush replay"), url });
         return 1;
       } catch (e) {
         if (e && e.name === "AbortError") return 1;  // the player closed the sheet
@@ -269,7 +298,7 @@
     instantiateWasm(imports, receive) {
       game.compiled
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch((e) => showLoadFailed("The game could not start.", e, false));
+        .catch((e) => showLoadFailed(say("The game could not start."), e, false));
       return {};
     },
     getPreloadedPackage(name) {
@@ -282,6 +311,10 @@
     noAudioDecoding: true,
     noImageDecoding: true,
     setStatus() {},
+    // Asked by the game every frame, so a change of the system's setting shows at once.
+    trayrushReducedMotion() {
+      return calm.matches;
+    },
     // Called by the game as it comes up (see browser_page.hpp).
     trayrushProgress(what) {
       api.progress[what] = performance.now();
@@ -301,6 +334,13 @@
     },
     trayrushShareReplay(text) {
       shareReplay(text).then((how) => call("trayrush_shared", how));
+    },
+    // The language chosen in the game, for the page's own words on the next visit.
+    trayrushLanguageChosen(code) {
+      try {
+        if (code) localStorage.setItem("trayrush-language", code);
+        else localStorage.removeItem("trayrush-language");
+      } catch (e) { /* the browser keeps no storage for this page */ }
     },
     trayrushBench(json) {
       api.bench = JSON.parse(json);
@@ -336,7 +376,8 @@
     const share = size ? Math.min(1, got / size) : 0;
     const percent = Math.floor(share * 100);
     const mb = (n) => (n / 1e6).toFixed(1);
-    status.textContent = `Downloading… ${percent}% (${mb(share * wire)} of ${mb(wire)} MB)`;
+    status.textContent = say("Downloading… {percent}% ({got} of {size} MB)")
+      .replace("{percent}", percent).replace("{got}", mb(share * wire)).replace("{size}", mb(wire));
     document.getElementById("tray-full").style.clipPath = `inset(0 ${100 - share * 100}% 0 0)`;
     document.querySelector(".tray-bar").setAttribute("aria-valuenow", String(percent));
   }
@@ -347,7 +388,7 @@
     loadFailed = true;
     status.textContent = "";
     document.getElementById("load-failed-why").textContent =
-      what + (canRetry ? " Check the connection, then try again." : " Try again to reload the page.");
+      what + " " + (canRetry ? say("Check the connection, then try again.") : say("Try again to reload the page."));
     document.getElementById("load-failed").hidden = false;
     retryLoads = canRetry;
   }
@@ -406,16 +447,35 @@
       .catch((e) => console.log("no offline copy of " + url + ": " + e));
   }
 
+  // Whether the origin that serves the page gives the game services too (trayrush-server --web):
+  // its health, asked while the game downloads. "no" for a static host, which answers something
+  // else; "unknown" without an answer (offline, the server down), where the game counts on them
+  // if it signed in before. The game reads the answer as it starts.
+  const HEALTH_MS = 3000;
+  function askForServices() {
+    const stop = typeof AbortController === "function" ? new AbortController() : null;
+    const timer = setTimeout(() => stop && stop.abort(), HEALTH_MS);
+    return fetch("/api/v1/health", { cache: "no-store", credentials: "omit", signal: stop && stop.signal })
+      .then(async (response) => {
+        if (response.status >= 500) return "unknown";
+        const body = response.ok ? await response.json().catch(() => null) : null;
+        return body && body.status === "ok" ? "yes" : "no";
+      }, () => "unknown")
+      .finally(() => clearTimeout(timer));
+  }
+  const servicesAsked = askForServices().then((answer) => { window.Module.trayrushServices = answer; });
+
   async function loadGame() {
-    status.textContent = "Loading…";
+    status.textContent = say("Loading…");
     showProgress();
     try {
       await Promise.all(downloads.filter((d) => !d.bytes).map(download));
     } catch (e) {
-      showLoadFailed("The game could not be downloaded.", e, true);
+      showLoadFailed(say("The game could not be downloaded."), e, true);
       return;
     }
-    status.textContent = "Starting…";
+    status.textContent = say("Starting…");
+    await servicesAsked;
     startProgram();
   }
 
@@ -429,7 +489,7 @@
     program.src = game.files.program;
     program.onerror = () => {
       game.started = false;
-      showLoadFailed("The game could not be downloaded.", new Error(game.files.program + " did not load"), false);
+      showLoadFailed(say("The game could not be downloaded."), new Error(game.files.program + " did not load"), false);
     };
     document.body.appendChild(program);
     registerWorker();

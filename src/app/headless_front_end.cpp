@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -10,6 +11,7 @@
 #include "app/script.hpp"
 #include "app/watch/replay_room.hpp"
 #include "platform/headless/headless.hpp"
+#include "platform/translator.hpp"
 
 namespace app {
 
@@ -25,6 +27,12 @@ SessionSettings settings_from(const Options& options) {
   s.wait_for_services = options.script.has_value();
   s.seed = options.seed ? *options.seed : fresh_seed();
   s.day = options.day;
+  s.languages.command_line = options.lang;
+  s.languages.subtitles = options.subtitles;
+  s.languages.reduced_motion = options.reduced_motion;
+  s.languages.system = platform::system_languages(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                                  std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  s.languages.catalogues = catalogue_dir(program_data_roots());
   return s;
 }
 

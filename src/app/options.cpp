@@ -63,6 +63,19 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
       ->type_name("on|off|URL");
   auto* day_opt =
       cli.add_option("--day", day, "Start on this day (1-20), skipping the menu")->type_name("INT");
+  std::string subtitles = "off", reduced_motion = "off";
+  auto* subtitles_opt =
+      cli.add_option("--subtitles", subtitles, "Show the voices' words with the sound on too")
+          ->type_name("on|off")
+          ->check(CLI::IsMember({"on", "off"}));
+  auto* motion_opt = cli.add_option("--reduced-motion", reduced_motion,
+                                    "Calm, brief sparkles and bursts and a still title")
+                         ->type_name("on|off")
+                         ->check(CLI::IsMember({"on", "off"}));
+  std::string lang;
+  auto* lang_opt = cli.add_option("--lang", lang,
+                                  "Play in this language (es, fr, de, pt_BR, en@long; en: English)")
+                       ->type_name("CODE");
   std::string verify;
   std::string replay;
   auto* verify_opt = cli.add_option(
@@ -89,6 +102,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
     return 2;
   }
   if (*script_opt) out.script = script;
+  if (*subtitles_opt) out.subtitles = subtitles == "on";
+  if (*motion_opt) out.reduced_motion = reduced_motion == "on";
   if (*seed_opt) {
     out.seed = seed_of(seed);
     if (!out.seed) {
@@ -113,6 +128,13 @@ std::optional<int> parse_options(int argc, char** argv, Options& out) {
                 << (day.size() > 32 ? "...'" : "'") << '\n';
       return 2;
     }
+  }
+  if (*lang_opt) {
+    if (lang.empty()) {
+      std::cerr << "trayrush: --lang needs a language's code, such as es or pt_BR\n";
+      return 2;
+    }
+    out.lang = lang;
   }
   if (*verify_opt) out.verify = verify;
   if (*replay_opt) out.replay = replay;

@@ -20,6 +20,11 @@ struct Options {
   std::optional<std::filesystem::path> replay;  // watch this replay
   // A scripted run's window, in pixels: its shots are what a window of that size paints.
   std::optional<std::pair<int, int>> window;
+  // The presentation for this run only, over what the player chose in the options: a
+  // catalogue's code, subtitles with the sound on, reduced motion. Not given: the player's.
+  std::optional<std::string> lang;
+  std::optional<bool> subtitles;
+  std::optional<bool> reduced_motion;
 };
 
 // Parses the command line. Returns the exit status to end with at once (help, version, a bad

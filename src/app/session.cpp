@@ -7,13 +7,16 @@
 #include "audio/sounds.hpp"
 #include "core/constants.hpp"
 #include "core/globals.hpp"
+#include "platform/data_folders.hpp"
 #include "platform/replace_file.hpp"
 #include "replay/replay_text.hpp"
 #include "replay/seed.hpp"
 
-#if TRAYRUSH_ONLINE
-#include "online/curl_http.hpp"
 #include "online/online_services.hpp"
+#ifdef __EMSCRIPTEN__
+#include "online/fetch_http.hpp"
+#else
+#include "online/curl_http.hpp"
 #endif
 
 #if !defined(__linux__) || defined(__ANDROID__)
@@ -23,7 +26,6 @@
 
 namespace app {
 
-#if TRAYRUSH_ONLINE
 namespace {
 
 std::unique_ptr<online::OnlineServices> online_services(const SessionSettings& settings,
@@ -34,9 +36,23 @@ std::unique_ptr<online::OnlineServices> online_services(const SessionSettings& s
   o.data_dir = settings.data_dir;
   o.days = core::kDays;
   o.board = TRAYRUSH_LEADERBOARD_ID;
-  if (settings.wait_for_services) o.wait_at_sign_in = std::chrono::seconds(10);
+  if (settings.wait_for_services) o.wait_under_script = std::chrono::seconds(10);
+  if (settings.pending) {
+    // The browser's saved folder: each change to the services' files is made again on what the
+    // browser's database holds, then copied out, as the saves are.
+    o.kept = [pending = settings.pending,
+              saved = settings.after_save](std::function<void()> again) {
+      pending->add(std::move(again));
+      if (saved) saved();
+    };
+  }
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<online::OnlineServices>(o, online::make_fetch_http(settings.services_url),
+                                                  local, log);
+#else
   return std::make_unique<online::OnlineServices>(o, online::make_curl_http(settings.services_url),
                                                   local, log);
+#endif
 }
 
 class Intake final : public engine::WorldWatcher {
@@ -55,7 +71,6 @@ class Intake final : public engine::WorldWatcher {
 };
 
 }  // namespace
-#endif
 
 Session::~Session() = default;
 
@@ -67,9 +82,7 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
                     ? std::optional<std::filesystem::path>(*settings.data_dir / "services.ini")
                     : std::nullopt,
                 settings.services, log),
-#if TRAYRUSH_ONLINE
       online_(online_services(settings, services_, log)),
-#endif
       saved_services_(online_ ? static_cast<platform::Services&>(*online_) : services_,
                       settings.after_save, settings.pending) {
   if (settings.data_dir) {
@@ -77,18 +90,26 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
     saved_storage_.emplace(*storage_, settings.after_save, settings.pending);
     shelf_.emplace(*settings.data_dir / "replays", log);
   }
+  choices_ = std::make_unique<PlayerChoices>(
+      settings.languages,
+      platform::PresentationFile(settings.data_dir, log, settings.after_save, settings.pending),
+      log);
   engine::WorldSetup setup;
   setup.kinds = &data_.kinds;
   setup.sprites = &data_.sprites;
   setup.scenes = &data_.scenes;
-  setup.platform = {audio, saved_storage_ ? &*saved_storage_ : nullptr, &saved_services_, device,
-                    log};
+  setup.platform = {audio,
+                    saved_storage_ ? &*saved_storage_ : nullptr,
+                    &saved_services_,
+                    device,
+                    log,
+                    &choices_->words(),
+                    choices_.get()};
   setup.sound_lengths = audio::sound_lengths_in_steps();
   setup.seed = settings.seed;
   world_ = std::make_unique<engine::World>(std::move(setup));
   game::install(*world_);
   replay::SeedSource seeds = settings.day_seeds;
-#if TRAYRUSH_ONLINE
   server_ = static_cast<online::OnlineServices*>(online_.get());
   if (server_ && !seeds) {
     seeds = [online = server_](int day) -> std::optional<replay::TicketSeed> {
@@ -98,7 +119,6 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
       return replay::TicketSeed{*seed, ticket->id};
     };
   }
-#endif
   recorder_ = std::make_unique<replay::Recorder>(
       *world_,
       [this](const replay::Replay& day) {
@@ -112,15 +132,15 @@ Session::Session(const SessionSettings& settings, platform::Audio* audio, platfo
           }
           if (settings_.after_save) settings_.after_save();
         }
-#if TRAYRUSH_ONLINE
         if (server_) server_->post_day(replay::write_replay(day));
-#endif
         if (settings_.day_played) settings_.day_played(day);
       },
       seeds);
-#if TRAYRUSH_ONLINE
   if (server_) intake_ = std::make_unique<Intake>(*world_, *server_);
-#endif
+}
+
+void Session::between_steps() {
+  if (server_) server_->take_in();
 }
 
 void Session::boot() {
@@ -154,6 +174,21 @@ std::optional<std::filesystem::path> default_data_dir() {
   SDL_free(pref);
   return dir;
 #endif
+}
+
+std::vector<std::filesystem::path> program_data_roots() {
+  std::optional<std::filesystem::path> program_dir;
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) program_dir = program.parent_path();
+#else
+  if (char* base = SDL_GetBasePath()) {
+    program_dir = std::filesystem::path(base);
+    SDL_free(base);
+  }
+#endif
+  return platform::data_roots(program_dir, TRAYRUSH_INSTALLED_DATA_DIR);
 }
 
 std::uint64_t fresh_seed() {

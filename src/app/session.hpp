@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/player_choices.hpp"
 #include "engine/world.hpp"
 #include "game/game_data.hpp"
 #include "platform/ini_storage.hpp"
@@ -37,6 +38,8 @@ struct SessionSettings {
   replay::SeedSource day_seeds;
   // Each finished day's replay, once kept (the online services post it).
   std::function<void(const replay::Replay&)> day_played;
+  // Where the player's language comes from; its choices are kept beside the saved game.
+  LanguageSources languages;
 };
 
 // One run of the game: its data, its saved file and services, and the world, on the audio,
@@ -55,20 +58,30 @@ class Session {
   const game::GameData& data() const { return data_; }
   // The game paused itself between two steps (a lost window focus): the day's replay needs it.
   void paused_itself() { recorder_->paused_between_steps(); }
+  // Where no step runs for a while (a scripted page waiting for its next line), the services'
+  // answers are taken in between frames, which lie between steps too.
+  void between_steps();
+  // The server's services, when an address is given.
+  online::OnlineServices* server() { return server_; }
   // The kept replays, when there is a data folder.
   const std::optional<replay::Shelf>& shelf() const { return shelf_; }
+  // The words playing; its revision tells a front end when lettered pictures are out of date.
+  const platform::Translator& words() const { return choices_->words(); }
+  // The player's presentation as chosen now (settings.ini, the options screen).
+  platform::Presentation presentation() const { return choices_->presentation(); }
 
  private:
   SessionSettings settings_;
   game::GameData data_;
   std::optional<platform::IniStorage> storage_;
   platform::LocalServices services_;
-  // A server's services, over the local ones, when an address is given (none in the browser).
+  // A server's services, over the local ones, when an address is given.
   std::unique_ptr<platform::Services> online_;
-  [[maybe_unused]] online::OnlineServices* server_ = nullptr;  // read only where online builds
+  online::OnlineServices* server_ = nullptr;
   std::optional<platform::WriteThroughStorage> saved_storage_;
   platform::WriteThroughServices saved_services_;
   std::optional<replay::Shelf> shelf_;
+  std::unique_ptr<PlayerChoices> choices_;
   std::unique_ptr<engine::World> world_;
   // Watches the world, so it goes first.
   std::unique_ptr<replay::Recorder> recorder_;
@@ -82,5 +95,9 @@ class Session {
 std::optional<std::filesystem::path> user_data_dir(const char* xdg_data_home, const char* home);
 std::optional<std::filesystem::path> default_data_dir();
 std::uint64_t fresh_seed();
+
+// The folders the game's data may be in, for a front end that needs no window: beside the
+// program, then where it is installed.
+std::vector<std::filesystem::path> program_data_roots();
 
 }  // namespace app

@@ -37,6 +37,10 @@ WebOptions parse_web_query(std::string_view query) {
       options.script = flag(value);
     } else if (key == "bench") {
       options.bench = flag(value);
+    } else if (key == "subtitles") {
+      options.subtitles = flag(value);
+    } else if (key == "reduced_motion") {
+      options.reduced_motion = flag(value);
     } else if (key == "seed") {
       options.seed = whole_number(value);
     } else if (key == "day") {

@@ -7,12 +7,16 @@
 namespace app {
 
 // What the page's address asks of the browser build: `?script=1` leaves the clock to `step`,
-// `?seed=N` seeds the game, `?day=N` opens that day as --day does, `?bench=1` times the busy floor.
+// `?seed=N` seeds the game, `?day=N` opens that day as --day does, `?bench=1` times the busy floor,
+// `?subtitles=1` shows the voices' words with the sound on, `?reduced_motion=1` (or 0) overrides
+// the browser's prefers-reduced-motion.
 struct WebOptions {
   bool script = false;
   bool bench = false;
   std::optional<std::uint64_t> seed;
   std::optional<int> day;
+  bool subtitles = false;
+  std::optional<bool> reduced_motion;  // none: the browser's setting
 };
 
 // Reads a location's query ("?a=1&b=2", with or without the "?"). Unknown keys and values that

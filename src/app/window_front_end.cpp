@@ -15,12 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/ambience.hpp"
+#include "app/calm_motion.hpp"
 #include "app/focus.hpp"
 #include "app/front_ends.hpp"
 #include "app/late_device.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/press_event.hpp"
 #include "app/scene_pictures.hpp"
+#include "app/subtitles.hpp"
 #include "app/watch/replay_room.hpp"
 #include "app/watch/replay_to_watch.hpp"
 #include "app/window_setup.hpp"
@@ -50,15 +53,18 @@ class GameWindow {
   using SoundOpener = std::function<std::unique_ptr<platform::Audio>()>;
   // The room holds the game's world (none when only a replay is watched) and the replays.
   GameWindow(SDL_Window* window, SDL_Renderer* renderer, Session* session, watch::ReplayRoom& room,
-             platform::DeferredAudio& audio, SoundOpener open_sound, paint::Graphics& graphics)
+             platform::DeferredAudio& audio, SoundOpener open_sound, paint::Graphics& graphics,
+             const platform::PresentationChoices& choices)
       : window_(window),
         renderer_(renderer),
         room_(room),
         audio_(audio),
         open_sound_(std::move(open_sound)),
         graphics_(graphics),
+        choices_(choices),
         frame_wait_(renderer),
         ready_(room.world()),
+        session_(session),
         absence_([session] {
           if (session) session->paused_itself();
         }) {}
@@ -81,6 +87,7 @@ class GameWindow {
           world.step();
           if (world.quit_requested()) return;
           absence_.after_step(world);
+          ambience_.after_step(world, audio_);
         }
       } else {
         room_.advance_watching(due);
@@ -103,10 +110,13 @@ class GameWindow {
         continue;
       }
       const sdl::Letterbox box = letterbox();
+      if (session_) graphics_.use_words(&session_->words(), session_->words().revision());
       // A screen at rest (the menu, a pause) shows the same list frame after frame: what is on
       // the display is already right, so the frame costs nothing. Otherwise only what changed
       // is painted and shown, where the renderer allows.
-      const paint::Painted painted = graphics_.paint_changes(room_.draw(), box);
+      engine::DrawList list = room_.draw();
+      if (choices_.presentation().reduced_motion) calm_motion(list, room_.world());
+      const paint::Painted painted = graphics_.paint_changes(std::move(list), box);
       if (painted.nothing()) {
         // The wait for the next step readies what is still to come.
         const Uint64 next_step = now + clock.ticks_to_next_step();
@@ -222,9 +232,12 @@ class GameWindow {
   platform::DeferredAudio& audio_;
   SoundOpener open_sound_;  // until the first frame is up
   paint::Graphics& graphics_;
+  const platform::PresentationChoices& choices_;
   sdl::FrameWait frame_wait_;
   ReadyPlan ready_;
+  Session* session_;
   Absence absence_;
+  Ambience ambience_;
 };
 
 // Pictures and sounds are made and let go by the megabyte as the scenes change. Blocks this large
@@ -243,23 +256,34 @@ struct StartedGame {
   std::unique_ptr<watch::ReplayRoom> room;
   std::unique_ptr<paint::PictureSource> source;
   std::vector<paint::MadePicture> pictures;
+  // A replay watched alone speaks the player's language too.
+  std::unique_ptr<PlayerChoices> watching_words;
 };
 
 StartedGame start_game(const Options& options, std::optional<replay::Replay> replay,
                        const std::vector<fs::path>& roots, double scale, platform::Audio& audio,
                        platform::Device& device, platform::Log& log) {
   StartedGame game;
-  const watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  watch::ReplayRoom::Platform room_platform{&device, &log, false};
   if (replay) {
+    const SessionSettings settings = settings_from(options);
+    game.watching_words = std::make_unique<PlayerChoices>(
+        settings.languages, platform::PresentationFile(settings.data_dir, &log), &log);
+    room_platform.words = &game.watching_words->words();
     game.room = std::make_unique<watch::ReplayRoom>(std::move(*replay), &audio, room_platform);
   } else {
     game.session = std::make_unique<Session>(settings_from(options), &audio, &device, &log);
     game.session->boot();
+    const platform::PresentationChoices& choices = *game.session->world().platform().choices;
+    game.session->world().add_dresser(
+        std::make_unique<Subtitles>([&choices] { return choices.presentation().subtitles; }));
     const auto& shelf = game.session->shelf();
     game.room = std::make_unique<watch::ReplayRoom>(game.session->world(),
                                                     shelf ? &*shelf : nullptr, room_platform);
   }
   game.source = std::make_unique<paint::PictureSource>(graphics_paths(roots, log), log);
+  if (game.session) game.source->captions.set_words(&game.session->words());
+  if (game.watching_words) game.source->captions.set_words(&game.watching_words->words());
   game.pictures =
       paint::make_pictures(game.room->draw(), game.room->world().sprites(), scale, *game.source);
   return game;
@@ -319,7 +343,9 @@ int play_in_window(const Options& options) {
                            std::move(game.pictures));
   GameWindow(
       window.get(), renderer.get(), game.session.get(), *game.room, audio,
-      [&sounds, &log] { return open_sound(sounds, log, audio::mix_groups()); }, graphics)
+      [&sounds, &log] { return open_sound(sounds, log, audio::mix_groups()); }, graphics,
+      game.session ? *game.session->world().platform().choices
+                   : static_cast<const platform::PresentationChoices&>(*game.watching_words))
       .run();
   return 0;
 }

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "app/calm_motion.hpp"
 #include "app/front_ends.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/script.hpp"
+#include "app/subtitles.hpp"
 #include "app/watch/replay_room.hpp"
 #include "app/watch/replay_to_watch.hpp"
 #include "app/window_setup.hpp"
@@ -68,23 +70,45 @@ int run_window_script(const Options& options) {
   // Watching a replay, the game itself is neither booted nor saved.
   std::optional<Session> session;
   std::optional<watch::ReplayRoom> room;
-  const watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  watch::ReplayRoom::Platform room_platform{&device, &log, false};
+  // A replay watched alone speaks the player's language too.
+  std::optional<PlayerChoices> watching_words;
+  const platform::Translator* words = nullptr;
+  const platform::PresentationChoices* choices = nullptr;
+  if (replay) {
+    const SessionSettings settings = settings_from(options);
+    watching_words.emplace(settings.languages, platform::PresentationFile(settings.data_dir, &log),
+                           &log);
+    words = &watching_words->words();
+    choices = &*watching_words;
+    room_platform.words = words;
+  }
   if (replay) {
     room.emplace(std::move(*replay), audio.get(), room_platform);
   } else {
     session.emplace(settings_from(options), audio.get(), &device, &log);
     session->boot();
+    choices = session->world().platform().choices;
+    session->world().add_dresser(
+        std::make_unique<Subtitles>([choices] { return choices->presentation().subtitles; }));
     const auto& shelf = session->shelf();
     room.emplace(session->world(), shelf ? &*shelf : nullptr, room_platform);
+    words = &session->words();
   }
   engine::World& world = room->world();
   paint::Graphics graphics(renderer.get(), world.sprites(), graphics_paths(roots, log), log);
   const sdl::Letterbox whole = sdl::fit_letterbox(width, height, kSceneWidth, kSceneHeight);
 
+  const auto reduced_motion = [choices] {
+    return choices && choices->presentation().reduced_motion;
+  };
   ScriptRunner runner(world, std::cout, std::cerr,
                       [&](const std::string& file) -> std::optional<std::string> {
                         SDL_SetRenderTarget(renderer.get(), frame.get());
-                        graphics.paint_frame(room->draw(), whole);
+                        graphics.use_words(words, words->revision());
+                        engine::DrawList list = room->draw();
+                        if (reduced_motion()) calm_motion(list, room->world());
+                        graphics.paint_frame(list, whole);
                         auto failed = sdl::save_png(renderer.get(), width, height, file);
                         SDL_SetRenderTarget(renderer.get(), nullptr);
                         return failed;

@@ -25,6 +25,8 @@ platform::MixGroups mix_groups() {
   for (const auto music : kDayMusics) groups[std::string(music)] = platform::MixGroup::Music;
   groups[std::string(kMenuMusic)] = platform::MixGroup::Music;
   groups["maquina"] = platform::MixGroup::Music;
+  groups["ambiente"] =
+      platform::MixGroup::Ambience;  // the front end's, under the day-failed banner
   for (const char* voice : {"thankyou", "sorry", "hello", "hey", "bye_chica", "bye_chico"}) {
     groups[voice] = platform::MixGroup::Voice;
   }

@@ -16,11 +16,13 @@ struct Dressing {
     int depth;
     SpriteDraw draw;
   };
-  std::vector<Placed> among;    // sorted in with the objects by depth, in front at equal depth
-  std::vector<SpriteDraw> top;  // over the end-of-draw texts and the bursts
+  std::vector<Placed> among;     // sorted in with the objects by depth, in front at equal depth
+  std::vector<SpriteDraw> top;   // over the end-of-draw texts and the bursts
+  std::vector<LabelDraw> words;  // lettered over everything of the game (the voices' subtitles)
 
   void add(int depth, SpriteDraw draw) { among.push_back({depth, draw}); }
   void add_top(SpriteDraw draw) { top.push_back(draw); }
+  void add_words(LabelDraw label) { words.push_back(std::move(label)); }
 };
 
 // Looks at the world after every step (keeping what it needs, such as when a reaction began)

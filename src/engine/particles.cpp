@@ -77,14 +77,14 @@ void Particles::work_out(const Burst& b) const {
       const double a = 2 * std::numbers::pi * i / count;
       const double speed = 3.2 * s;
       sparks_.push_back({b.x, b.y, std::cos(a) * speed, std::sin(a) * speed, 0, 4.5 * s, 0.1 * s,
-                         b.color, kRingLife, 0, b.born, b.owner});
+                         b.x, b.y, b.color, kRingLife, 0, b.born, b.owner});
     } else {
       // Four draws a spark, in this order.
       const double a = random_.real(0, 2 * std::numbers::pi);
       const double speed = random_.real(1.0, 4.5) * s;
       sparks_.push_back({b.x, b.y, std::cos(a) * speed, std::sin(a) * speed - 1.0, 0.12,
-                         random_.real(2.0, 4.0) * s + 1, 0.06, b.color, random_.irandom(24, 40), 0,
-                         b.born, b.owner});
+                         random_.real(2.0, 4.0) * s + 1, 0.06, b.x, b.y, b.color,
+                         random_.irandom(24, 40), 0, b.born, b.owner});
     }
   }
 }
@@ -103,8 +103,8 @@ void Particles::draw(std::vector<ParticleDraw>& out, const OwnerGone& gone) cons
       p.radius = std::max(0.5, p.radius - p.shrink);
     }
     if (p.owner != 0 && gone && gone(p.owner)) continue;
-    const double fade = 1.0 - static_cast<double>(p.age) / p.life;
-    out.push_back({p.x, p.y, p.radius, p.color, fade});
+    const double age = static_cast<double>(p.age) / p.life;
+    out.push_back({p.x, p.y, p.radius, p.color, 1.0 - age, p.from_x, p.from_y, age});
   }
 }
 

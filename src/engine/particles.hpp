@@ -41,6 +41,7 @@ class Particles {
   };
   struct Spark {
     double x, y, vx, vy, gravity, radius, shrink;
+    double from_x, from_y;
     std::uint32_t color;
     int life, age;
     std::uint64_t born;

@@ -528,6 +528,7 @@ DrawList World::draw_active() {
     return !o || !o->alive();
   });
   out.top = std::move(dressing.top);
+  out.words = std::move(dressing.words);
   draw_overlay(out);
   return out;
 }

@@ -202,6 +202,7 @@ class World {
   void quit();
   bool quit_requested() const { return quit_; }
   platform::Platform& platform() { return platform_; }
+  const platform::Platform& platform() const { return platform_; }
 
   // --- drawing
   FontId add_font(SpriteFont font);

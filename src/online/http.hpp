@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace online {
@@ -21,6 +22,16 @@ class Http {
  public:
   virtual ~Http() = default;
   virtual HttpAnswer send(const HttpRequest& request) = 0;
+};
+
+// One request at a time that runs on while the caller goes on: where there are no threads (the
+// browser), the services start a request and look for its answer between two steps.
+class AsyncHttp {
+ public:
+  virtual ~AsyncHttp() = default;
+  virtual void start(const HttpRequest& request) = 0;
+  // The answer of the request started last, once; nothing while it is on its way.
+  virtual std::optional<HttpAnswer> answer() = 0;
 };
 
 }  // namespace online

@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kSuffix = ".replay";
 }
 
-Outbox::Outbox(std::optional<std::filesystem::path> folder) : folder_(std::move(folder)) {
+Outbox::Outbox(std::optional<std::filesystem::path> folder, Kept kept)
+    : folder_(std::move(folder)), kept_(std::move(kept)) {
   if (!folder_) return;
   std::error_code ec;
   std::filesystem::create_directories(*folder_, ec);
@@ -34,6 +35,8 @@ void Outbox::add(const std::string& text) {
                 next_++ % 10000, static_cast<unsigned>(random()), kSuffix);
   if (!folder_ || platform::replace_file(*folder_ / name, text)) {
     memory_.push_back({name, text});
+  } else if (kept_) {
+    kept_([file = *folder_ / name, text] { platform::replace_file(file, text); });
   }
 }
 
@@ -63,6 +66,12 @@ void Outbox::remove(const std::string& name) {
   if (folder_) {
     std::error_code ec;
     std::filesystem::remove(*folder_ / name, ec);
+    if (kept_) {
+      kept_([file = *folder_ / name] {
+        std::error_code again;
+        std::filesystem::remove(file, again);
+      });
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "online/kept.hpp"
+
 namespace online {
 
 // The days' replays waiting to be posted, oldest first, one file each in outbox/ when given a
@@ -16,7 +18,7 @@ class Outbox {
     std::string text;
   };
 
-  explicit Outbox(std::optional<std::filesystem::path> folder);
+  explicit Outbox(std::optional<std::filesystem::path> folder, Kept kept = nullptr);
 
   void add(const std::string& text);
   std::vector<Letter> waiting() const;
@@ -25,6 +27,7 @@ class Outbox {
 
  private:
   std::optional<std::filesystem::path> folder_;
+  Kept kept_;
   std::vector<Letter> memory_;
   long next_ = 0;
 };

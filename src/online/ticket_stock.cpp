@@ -8,7 +8,8 @@
 
 namespace online {
 
-TicketStock::TicketStock(std::optional<std::filesystem::path> file) : file_(std::move(file)) {
+TicketStock::TicketStock(std::optional<std::filesystem::path> file, Kept kept)
+    : file_(std::move(file)), kept_(std::move(kept)) {
   if (!file_) return;
   std::ifstream in(*file_);
   std::string line;
@@ -55,7 +56,9 @@ void TicketStock::save() const {
             std::to_string(t.expires) + "\n";
   }
   // A lost write costs a ticket, never a day: the replays are kept apart.
-  platform::replace_file(*file_, text);
+  if (!platform::replace_file(*file_, text) && kept_) {
+    kept_([file = *file_, text] { platform::replace_file(file, text); });
+  }
 }
 
 std::optional<long long> parse_utc(const std::string& text) {

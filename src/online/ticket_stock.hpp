@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "online/kept.hpp"
+
 namespace online {
 
 // A seed the server issued this player for one day number, used once.
@@ -22,7 +24,7 @@ struct Ticket {
 // A day left unfinished leaves its ticket unused, and the next fetch brings it back.
 class TicketStock {
  public:
-  explicit TicketStock(std::optional<std::filesystem::path> file);
+  explicit TicketStock(std::optional<std::filesystem::path> file, Kept kept = nullptr);
 
   // The day's ticket, out of the stock; nothing when none is at hand or it has expired.
   std::optional<Ticket> take(int day, long long now);
@@ -39,6 +41,7 @@ class TicketStock {
   void save() const;
 
   std::optional<std::filesystem::path> file_;
+  Kept kept_;
   std::map<int, Ticket> stock_;
   std::set<std::string> spent_;
 };

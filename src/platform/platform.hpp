@@ -3,8 +3,10 @@
 #include "platform/audio.hpp"
 #include "platform/device.hpp"
 #include "platform/log.hpp"
+#include "platform/presentation_choices.hpp"
 #include "platform/services.hpp"
 #include "platform/storage.hpp"
+#include "platform/words.hpp"
 
 namespace platform {
 
@@ -15,6 +17,10 @@ struct Platform {
   Services* services = nullptr;
   Device* device = nullptr;
   Log* log = nullptr;
+  // The player's words for what the screens write; none: English.
+  const Words* words = nullptr;
+  // The options screen's; none: it shows nothing to choose.
+  PresentationChoices* choices = nullptr;
 };
 
 }  // namespace platform

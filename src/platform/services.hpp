@@ -32,6 +32,12 @@ struct OnlineBoard {
   std::optional<BoardRow> me;  // nothing until this player has a ranked day
 };
 
+// A board entry's best day, fetched from the server to be watched.
+struct FetchedReplay {
+  std::string text;   // the replay's; empty when none came
+  std::string error;  // why none came, in the player's words
+};
+
 // Achievements and leaderboards.
 class Services {
  public:
@@ -56,6 +62,10 @@ class Services {
   virtual std::string player_name() const { return ""; }
   // Whether achievements() is the server's state rather than this device's.
   virtual bool achievements_online() const { return false; }
+  // Asks the server for the best replay of an entry of its board; it comes, or why it did not,
+  // through take_fetched_replay() between two steps.
+  virtual void fetch_replay(const BoardRow& /*row*/) {}
+  virtual std::optional<FetchedReplay> take_fetched_replay() { return std::nullopt; }
 };
 
 }  // namespace platform

@@ -60,6 +60,10 @@ class WriteThroughServices final : public Services {
   std::string player_name() const override { return inner_.player_name(); }
   std::optional<OnlineBoard> online_board() const override { return inner_.online_board(); }
   bool achievements_online() const override { return inner_.achievements_online(); }
+  void fetch_replay(const BoardRow& row) override { inner_.fetch_replay(row); }
+  std::optional<FetchedReplay> take_fetched_replay() override {
+    return inner_.take_fetched_replay();
+  }
 
  private:
   Services& inner_;

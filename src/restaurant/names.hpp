@@ -23,6 +23,7 @@ inline constexpr engine::KindName kGoalLabel = "label_goal";
 inline constexpr engine::KindName kClockHand = "aguja_reloj";
 inline constexpr engine::KindName kPauseButton = "btn_pausa";
 inline constexpr engine::KindName kCola = kColaRow.kind;
+inline constexpr engine::KindName kAngryFace = "cara_enfadada";
 
 // The shop's telephone, named here because the floor's dressings point at it and the shop sits
 // above the floor; the shop registers it under this name.

@@ -14,6 +14,7 @@ class CompletedBanner final : public engine::Object {
   void on_timer(engine::World& world, int timer) override;
   void on_step(engine::World& world) override;
   void write_vars(engine::ValueWriter& out) const override;
+  bool breathing() const { return bucle_ == 1; }
 
  private:
   double bucle_ = 0;

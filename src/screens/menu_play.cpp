@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/saved_data.hpp"
 #include "core/scene_flow.hpp"
+#include "platform/words.hpp"
 #include "screens/menu_pop_in.hpp"
 #include "screens/platform_screens.hpp"
 
@@ -18,8 +19,8 @@ void ask_for_rating_once(engine::World& world) {
   // Counted past seven first, so that no later visit or launch asks again.
   g.veces_jugado = kRatingLaunch + 1;
   core::save_launch_count(world);
-  rating_prompt(world, "Thanks for playing the game! Why not rate me?", "Okay!", "Not Today!",
-                g.srate);
+  rating_prompt(world, platform::to_translate("Thanks for playing the game! Why not rate me?"),
+                platform::to_translate("Okay!"), platform::to_translate("Not Today!"), g.srate);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@ class Title final : public engine::Object {
   void on_timer(engine::World& world, int timer) override;
   void on_step(engine::World& world) override;
   void write_vars(engine::ValueWriter& out) const override;
+  bool breathing() const { return empezar == 1; }
 
  private:
   double empezar = 0;

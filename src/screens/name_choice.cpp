@@ -4,6 +4,7 @@
 
 #include "engine/scene_geometry.hpp"
 #include "platform/services.hpp"
+#include "platform/words.hpp"
 
 namespace screens {
 
@@ -39,7 +40,10 @@ void show_name_choice(engine::World& world) {
   o.name = "name";
   o.sprite = kBoard;
   o.close_on_any_tap = true;
-  o.labels.push_back({"Choose the name the board shows", 427, 138, 20, kMuted});
+  // The names themselves are the same for everyone who reads the board.
+  const platform::Words* words = world.platform().words;
+  o.labels.push_back(
+      {platform::say(words, "Choose the name the board shows"), 427, 138, 20, kMuted, 540});
   const auto names = suggested_names(services->player_id(), kOffered);
   for (int i = 0; i < kOffered; ++i) {
     const double x = i < 3 ? 317 : 537;
@@ -53,7 +57,8 @@ void show_name_choice(engine::World& world) {
                            w.platform().services->set_name(name);
                          }});
   }
-  o.labels.push_back({"tap elsewhere to keep your name", 427, 396, 18, kInk});
+  o.labels.push_back(
+      {platform::say(words, "tap elsewhere to keep your name"), 427, 396, 18, kInk, 540});
   world.open_overlay(std::move(o));
 }
 

@@ -13,6 +13,8 @@ void rating_prompt(engine::World& world, const std::string& message, const std::
                    const std::string& decline, const std::string& link);
 void show_achievements(engine::World& world);
 void show_leaderboards(engine::World& world);
+// A short word from the game services (a replay that could not be fetched), closed by a tap.
+void show_services_note(engine::World& world, const std::string& text);
 
 // The pictures each of them can show.
 std::vector<std::string> rating_prompt_pictures();

@@ -146,6 +146,11 @@ TEST(ControlClearance, TheReplaysControlsStandClearOfTheMenusTargetsAndOfEachOth
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
   };
   const Area button = app::watch::ReplayRoom::kButtonArea;
+  // The options' globe is the front end's too, and finger-sized.
+  const Area globe = app::watch::ReplayRoom::kOptionsArea;
+  EXPECT_GE(globe.right - globe.left, 64);
+  EXPECT_GE(globe.bottom - globe.top, 64);
+  EXPECT_FALSE(touches(button, globe));
   GameWorld menu;
   menu.boot();
   for (int i = 0; i < 210 + 400 && !HasFailure(); ++i) {
@@ -154,8 +159,11 @@ TEST(ControlClearance, TheReplaysControlsStandClearOfTheMenusTargetsAndOfEachOth
       const std::string kind(other->kind_name());
       const auto box = other->tap_box();
       if (!other->active() || picture_only(kind) || !box) continue;
-      EXPECT_FALSE(touches(button, {box->left, box->top, box->right, box->bottom}))
+      const Area other_area{box->left, box->top, box->right, box->bottom};
+      EXPECT_FALSE(touches(button, other_area))
           << "step " << menu.world().steps() << ": the replays button touches " << kind;
+      EXPECT_FALSE(touches(globe, other_area))
+          << "step " << menu.world().steps() << ": the options' globe touches " << kind;
     }
   }
 

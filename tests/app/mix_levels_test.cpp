@@ -33,25 +33,24 @@ double peak_after(const std::vector<std::int16_t>& s, MixGroup g) {
   return peak * level_gain(s.data(), s.size(), 2, kRate, g);
 }
 
-TEST(MixLevels, AMusicAVoiceAndAnEffectAtTheirLoudestTogetherStayUnderFullScale) {
-  EXPECT_LT(group_level(MixGroup::Music).peak + group_level(MixGroup::Voice).peak +
-                group_level(MixGroup::Effect).peak,
-            1.0);
+// The music is up where a phone's speaker carries it; a music and a voice at their loudest
+// together stay under full scale, and the limiter after the mix keeps the rest under its ceiling.
+TEST(MixLevels, AMusicAndAVoiceAtTheirLoudestTogetherStayUnderFullScale) {
+  EXPECT_LT(group_level(MixGroup::Music).peak + group_level(MixGroup::Voice).peak, 1.0);
   for (double amplitude : {0.05, 0.5, 0.99}) {
     const auto s = tone(amplitude);
-    const double sum = peak_after(s, MixGroup::Music) + peak_after(s, MixGroup::Voice) +
-                       peak_after(s, MixGroup::Effect);
+    const double sum = peak_after(s, MixGroup::Music) + peak_after(s, MixGroup::Voice);
     EXPECT_LT(sum, 1.0) << amplitude;
   }
 }
 
-TEST(MixLevels, VoicesAndEffectsStandAboveTheMusic) {
+TEST(MixLevels, VoicesStandAboveTheMusicAndTheEffectsBelowTheVoices) {
   const auto loud = tone(0.7);
   const double music = level_gain(loud.data(), loud.size(), 2, kRate, MixGroup::Music);
   const double voice = level_gain(loud.data(), loud.size(), 2, kRate, MixGroup::Voice);
   const double effect = level_gain(loud.data(), loud.size(), 2, kRate, MixGroup::Effect);
-  EXPECT_GT(20 * std::log10(voice / music), 8);
-  EXPECT_GT(20 * std::log10(effect / music), 5);
+  EXPECT_GT(20 * std::log10(voice / music), 2.5);
+  EXPECT_LT(effect, voice);
 }
 
 TEST(MixLevels, AQuietShortSoundIsLiftedButNeverAboveUnity) {

@@ -102,6 +102,34 @@ TEST_F(SdlAudioTest, ALoopedMusicPlaysFromItsFileAndStops) {
   EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
+// The coins of one payment land steps apart: the mixer lets the first cling through and thins
+// the ones right after it, whatever the game thinks is playing.
+TEST_F(SdlAudioTest, AClingRightAfterAnotherIsThinnedOut) {
+  write_wav(dir / "cling_money.wav");
+  audio->play("cling_money", false);
+  audio->play("cling_money", false);
+  audio->play("hello", false);
+  audio->play("hello", false);  // voices are never thinned
+  EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
+// The room tone under the day-failed banner comes while the day's music may still be playing:
+// it loops on a channel of its own, never in the music's one stream.
+TEST_F(SdlAudioTest, TheRoomToneLoopsBesideAStreamedMusic) {
+  write_wav(dir / "ambiente.wav");
+  audio.reset();
+  audio = platform::sdl::open_audio(
+      dir, log, {{"bg", platform::MixGroup::Music}, {"ambiente", platform::MixGroup::Ambience}});
+  audio->play("bg", true);
+  audio->play("ambiente", true);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio->stop("bg");
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio->stop("ambiente");
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST_F(SdlAudioTest, AMissingSoundIsSaidOnceAndSkipped) {
   audio->play("nothing", false);
   audio->play("nothing", true);

@@ -243,7 +243,8 @@ TEST(TapBoxes, TheOnlineBoardAndTheNameChoice) {
   world.platform().services = &online;
   screens::show_leaderboards(world);
   ASSERT_TRUE(world.overlay());
-  EXPECT_EQ(world.overlay()->buttons.size(), 1u);
+  // Six cells, each watching its player's day, and the name beneath them.
+  EXPECT_EQ(world.overlay()->buttons.size(), 7u);
   run_checking(menu, 2, "the online board");
   screens::show_name_choice(world);
   ASSERT_TRUE(world.overlay());

@@ -13,6 +13,16 @@ TEST(WebOptionsTest, ReadsEveryKnownKey) {
   EXPECT_EQ(o.day, 7);
 }
 
+// Subtitles are asked for; reduced motion follows the browser unless the address says.
+TEST(WebOptionsTest, PresentationKeys) {
+  EXPECT_TRUE(app::parse_web_query("?subtitles=1").subtitles);
+  EXPECT_FALSE(app::parse_web_query("?subtitles=0").subtitles);
+  EXPECT_FALSE(app::parse_web_query("").subtitles);
+  EXPECT_EQ(app::parse_web_query("").reduced_motion, std::nullopt);
+  EXPECT_EQ(app::parse_web_query("?reduced_motion=1").reduced_motion, true);
+  EXPECT_EQ(app::parse_web_query("?reduced_motion=off").reduced_motion, false);
+}
+
 TEST(WebOptionsTest, NothingAskedIsAPlainGame) {
   for (const char* query : {"", "?", "?utm_source=x", "?&&"}) {
     const auto o = app::parse_web_query(query);

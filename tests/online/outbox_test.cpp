@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "online/outbox.hpp"
 #include "support/game_world.hpp"
@@ -27,6 +29,33 @@ TEST(Outbox, KeepsEachDayInOrderAcrossRunsUntilAnswered) {
   waiting = online::Outbox(folder).waiting();
   ASSERT_EQ(waiting.size(), 1u);
   EXPECT_EQ(waiting[0].text, "day two");
+}
+
+// The browser reads its saved folder back from its database before each copy out: every change
+// the queue made, made again on what was read back, must leave the queue as this run left it.
+TEST(Outbox, ItsChangesMadeAgainOnAFolderReadBackLeaveTheQueueAsItWas) {
+  testing_support::TempDir dir;
+  const auto folder = dir.path() / "outbox";
+  std::vector<std::function<void()>> again;
+  online::Outbox box(folder, [&](std::function<void()> change) { again.push_back(change); });
+  box.add("day one");
+  box.add("day two");
+  const auto copied = dir.path() / "copied";
+  std::filesystem::copy(folder, copied);  // the database, once both were copied out
+  box.remove(box.waiting()[0].name);
+  ASSERT_EQ(again.size(), 3u);
+  for (const bool database_held_them : {false, true}) {
+    std::filesystem::remove_all(folder);
+    if (database_held_them) {
+      std::filesystem::copy(copied, folder);
+    } else {
+      std::filesystem::create_directories(folder);
+    }
+    for (const auto& change : again) change();
+    const auto waiting = online::Outbox(folder).waiting();
+    ASSERT_EQ(waiting.size(), 1u) << database_held_them;
+    EXPECT_EQ(waiting[0].text, "day two");
+  }
 }
 
 TEST(Outbox, WithoutAFolderKeepsThemInMemory) {

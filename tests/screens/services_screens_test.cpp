@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/services.hpp"
 
 #include "screens/platform_screens.hpp"
 #include "support/game_world.hpp"
@@ -46,6 +49,67 @@ TEST(ServicesScreens, TheLeaderboardShowsTheBestAndTheLatestAndBestTotals) {
   EXPECT_EQ(labels_reading(game.world(), "1.   2000"), 1);  // the latest first
   EXPECT_EQ(labels_reading(game.world(), "1.   3000"), 1);  // the best first
   EXPECT_EQ(labels_reading(game.world(), "3.   1000"), 2);
+}
+
+// A server's services as the screens see them: a board of seven and this player ninth.
+class BoardOfSeven final : public platform::Services {
+ public:
+  void sign_in() override {}
+  bool available() const override { return true; }
+  void post_achievement(const std::string&, double) override {}
+  void post_score(const std::string&, double) override {}
+  std::vector<platform::AchievementProgress> achievements() const override { return {}; }
+  std::vector<platform::LeaderboardEntry> leaderboards() const override { return {}; }
+  bool server_configured() const override { return true; }
+  std::string player_id() const override { return "99"; }
+  std::optional<platform::OnlineBoard> online_board() const override {
+    platform::OnlineBoard board;
+    for (long rank = 1; rank <= 7; ++rank) {
+      board.top.push_back({rank, std::to_string(rank) + "0", "", 1000.0 - rank, rank});
+    }
+    board.me = platform::BoardRow{9, "99", "Me", 500, 3};
+    return board;
+  }
+  void fetch_replay(const platform::BoardRow& row) override { asked.push_back(row.player); }
+  std::vector<std::string> asked;
+};
+
+bool overlap(const engine::Overlay::Button& a, const engine::Overlay::Button& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(ServicesScreens, EachEntryOfAServersBoardIsATapBoxAFingerFindsThatAsksForItsDay) {
+  GameWorld game;
+  game.boot();
+  game.step(330);
+  BoardOfSeven server;
+  auto* const own = game.world().platform().services;
+  game.world().platform().services = &server;
+  screens::show_leaderboards(game.world());
+  ASSERT_TRUE(game.world().overlay());
+  // The best five, then this player in the last cell; the name beneath.
+  EXPECT_EQ(labels_reading(game.world(), "5."), 1);
+  EXPECT_EQ(labels_reading(game.world(), "6."), 0);
+  EXPECT_EQ(labels_reading(game.world(), "9."), 1);
+  const auto buttons = game.world().overlay()->buttons;
+  ASSERT_EQ(buttons.size(), 7u);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (i < 6) {
+      EXPECT_GE(buttons[i].bottom - buttons[i].top, 64) << i;
+    }
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      EXPECT_FALSE(overlap(buttons[i], buttons[j])) << i << " and " << j;
+    }
+  }
+  for (const std::size_t cell : {std::size_t{0}, std::size_t{5}}) {
+    screens::show_leaderboards(game.world());
+    game.tap((buttons[cell].left + buttons[cell].right) / 2,
+             (buttons[cell].top + buttons[cell].bottom) / 2);
+    game.step(1);
+    EXPECT_FALSE(game.world().overlay());
+  }
+  EXPECT_EQ(server.asked, (std::vector<std::string>{"10", "99"}));
+  game.world().platform().services = own;
 }
 
 }  // namespace

@@ -11,8 +11,12 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/session.hpp"
+#include "app/watch/replay_room.hpp"
 #include "harness/api_client.hpp"
 #include "harness/server_process.hpp"
 #include "harness/store_kinds.hpp"
@@ -292,7 +296,7 @@ TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
   menu_of(another_player);
   screens::show_leaderboards(another_player.world());
   ASSERT_TRUE(another_player.world().overlay());
-  EXPECT_EQ(labels_reading(another_player.world(), "Everyone's best totals"), 1);
+  EXPECT_EQ(labels_reading(another_player.world(), "Everyone's best totals: tap one to watch"), 1);
   EXPECT_EQ(labels_reading(another_player.world(), "player " + account().first.substr(0, 6)), 1);
   EXPECT_EQ(labels_reading(another_player.world(),
                            std::to_string(total["entries"][0]["total"].get<long long>())),
@@ -332,12 +336,154 @@ TEST_P(GameClientTest, TheScreensShowTheServersBoardAndSaySoWhenOffline) {
   screens::show_leaderboards(offline.world());
   ASSERT_TRUE(offline.world().overlay());
   EXPECT_EQ(labels_reading(offline.world(), "Offline: scores on this device"), 1);
-  EXPECT_EQ(labels_reading(offline.world(), "Everyone's best totals"), 0);
+  EXPECT_EQ(labels_reading(offline.world(), "Everyone's best totals: tap one to watch"), 0);
   offline.tap(427, 240);
   offline.step(2);
   screens::show_achievements(offline.world());
   ASSERT_TRUE(offline.world().overlay());
   EXPECT_EQ(labels_reading(offline.world(), "Offline: achievements on this device"), 1);
+}
+
+// Steps the game until `done` holds, giving the server time to answer; false if it never did.
+template <class Done>
+bool step_until(testing_support::GameWorld& game, Done done) {
+  for (int i = 0; i < 400 && !done(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    game.step(1);
+  }
+  return done();
+}
+
+TEST_P(GameClientTest, ATapOnABoardEntryWatchesThatPlayersBestDayAndAFailedFetchSaysSo) {
+  ASSERT_EQ(game("step 1\n").status, 0);
+  const auto ticket = stocked(1);
+  ASSERT_TRUE(ticket);
+  ASSERT_EQ(game(bot_script(1, *ticket), "--day 1 --seed 1").status, 0);
+
+  testing_support::GameWorld other;
+  other.adjust_settings([&](app::SessionSettings& s) {
+    s.services_url = url_;
+    s.wait_for_services = true;
+  });
+  other.boot();
+  other.step(330);
+  app::watch::ReplayRoom room(other.world(), nullptr, {});
+  screens::show_leaderboards(other.world());
+  ASSERT_TRUE(other.world().overlay());
+  // The first cell: the one ranked player.
+  const auto first = other.world().overlay()->buttons.at(0);
+  EXPECT_GE(first.bottom - first.top, 64);
+  other.tap((first.left + first.right) / 2, (first.top + first.bottom) / 2);
+  other.step(1);
+  ASSERT_TRUE(step_until(other, [&] { return room.watching() != nullptr; }))
+      << "the entry's day was never watched";
+  EXPECT_EQ(room.world().scene_name(), "room_game");
+  for (int i = 0; i < 100; ++i) room.step();
+  room.back();
+  EXPECT_FALSE(room.watching());
+
+  // The server gone, the board still shown: the tap says so, and the game goes on.
+  stop_server();
+  screens::show_leaderboards(other.world());
+  ASSERT_TRUE(other.world().overlay());
+  ASSERT_EQ(other.world().overlay()->name, "leaderboards");
+  other.tap((first.left + first.right) / 2, (first.top + first.bottom) / 2);
+  other.step(1);
+  const auto noted = [&] {
+    return other.world().overlay() && other.world().overlay()->name == "services_note";
+  };
+  ASSERT_TRUE(step_until(other, noted)) << "no word of the failed fetch";
+  EXPECT_EQ(labels_reading(other.world(), "Offline: the replay cannot be fetched"), 1);
+  EXPECT_FALSE(room.watching());
+  other.tap(427, 240);
+  other.step(2);
+  EXPECT_FALSE(other.world().overlay());
+  other.step(30);
+  EXPECT_EQ(other.world().scene_name(), "room_menu");
+}
+
+// Each dump line of a run's output.
+std::vector<nlohmann::json> dumps_of(const std::string& out) {
+  std::vector<nlohmann::json> dumps;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_object() && j.contains("scene")) dumps.push_back(std::move(j));
+  }
+  return dumps;
+}
+
+// Under a script the fetch of a board's replay is waited for, as the sign-in is: the entry
+// tapped, the next step watches the day, and back returns to the menu.
+TEST_P(GameClientTest, ABoardEntryTappedInAScriptIsWatchedFromTheNextStep) {
+  ASSERT_EQ(game("step 1\n").status, 0);
+  const auto ticket = stocked(1);
+  ASSERT_TRUE(ticket);
+  ASSERT_EQ(game(bot_script(1, *ticket), "--day 1 --seed 1").status, 0);
+  std::filesystem::remove_all(data());  // another player, on a fresh device
+
+  const GameRun menu = game("step 330\ndump\n");
+  ASSERT_EQ(menu.status, 0) << menu.err;
+  const auto at_menu = dumps_of(menu.out);
+  ASSERT_EQ(at_menu.size(), 1u);
+  std::optional<std::pair<double, double>> button;
+  for (const auto& o : at_menu[0]["objects"]) {
+    if (o["kind"] == "btn_leaderboard" && o.contains("bbox")) {
+      button = {(o["bbox"][0].get<double>() + o["bbox"][2].get<double>()) / 2,
+                (o["bbox"][1].get<double>() + o["bbox"][3].get<double>()) / 2};
+    }
+  }
+  ASSERT_TRUE(button) << "no leaderboard button on the menu";
+  std::filesystem::remove_all(data());
+  std::ostringstream script;
+  script << "step 330\ntap " << button->first << " " << button->second << "\nstep 2\ndump\n"
+         << "tap 267 184\nstep 1\ndump\nstep 60\ndump\nback\nstep 2\ndump\n";
+  const GameRun run = game(script.str());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto dumps = dumps_of(run.out);
+  ASSERT_EQ(dumps.size(), 4u) << run.out;
+  EXPECT_EQ(dumps[0]["overlay"], "leaderboards");
+  EXPECT_EQ(dumps[1]["scene"], "room_game") << "the tapped entry's day is not watched";
+  EXPECT_EQ(dumps[2]["scene"], "room_game");
+  EXPECT_EQ(dumps[2]["step"].get<long>() - dumps[1]["step"].get<long>(), 60);
+  EXPECT_EQ(dumps[3]["scene"], "room_menu");
+  EXPECT_TRUE(dumps[3]["overlay"].is_null());
+}
+
+TEST_P(GameClientTest, ANameChosenWhileTheServerIsDownIsKeptAndSentOnceItIsBack) {
+  ASSERT_EQ(game("step 1\n").status, 0);
+  stop_server();
+  std::string chosen;
+  {
+    testing_support::GameWorld offline;
+    offline.adjust_settings([&](app::SessionSettings& s) {
+      s.data_dir = data();
+      s.services_url = url_;
+    });
+    offline.boot();
+    offline.step(330);
+    auto& world = offline.world();
+    ASSERT_EQ(world.platform().services->player_id(), account().first);
+    chosen = screens::suggested_names(account().first, 1)[0];
+    screens::show_name_choice(world);
+    offline.tap(317, 200);
+    offline.step(1);
+    EXPECT_EQ(world.platform().services->player_name(), chosen);
+  }
+  const std::string kept = slurp(data() / "name.ini");
+  EXPECT_NE(kept.find("chosen = " + chosen), std::string::npos) << kept;
+  EXPECT_NE(kept.find("sent = no"), std::string::npos) << kept;
+
+  start_server();
+  const GameRun back = game("step 1\n");
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_NE(back.err.find("the board's name is now \"" + chosen + "\""), std::string::npos)
+      << back.err;
+  EXPECT_NE(slurp(data() / "name.ini").find("sent = yes"), std::string::npos);
+  EXPECT_NE(as_the_game().get("/api/v1/players/me/export").body.find(chosen), std::string::npos);
+  // Sent once: the next run has nothing more to send.
+  const GameRun later = game("step 1\n");
+  EXPECT_EQ(later.err.find("the board's name is now"), std::string::npos) << later.err;
 }
 
 SERVER_TEST_ON_EACH_STORE(GameClientTest);

@@ -75,6 +75,32 @@ test("the menu paints, crisp at the screen's pixel ratio", async () => {
   await context.close();
 });
 
+// Reduced motion follows the browser's setting: the title, breathing by the rules all the same,
+// holds still on the canvas.
+test("with prefers-reduced-motion the breathing title holds still, without it it breathes", async () => {
+  for (const reduce of [true, false]) {
+    const { context, page } = await h.openPhone(browser);
+    await page.emulateMediaFeatures([
+      { name: "prefers-reduced-motion", value: reduce ? "reduce" : "no-preference" },
+    ]);
+    await h.load(page, server.url, { waitFor: "menu" });
+    await h.waitForState(page, (s) => {
+      const title = s.objects.find((o) => o.kind === "titulo");
+      return title && title.vars.empezar === 1 && title.vars.vel > 0.02;
+    }, "the title breathing");
+    const clip = await page.evaluate(() => {
+      const r = document.getElementById("canvas").getBoundingClientRect();
+      const k = r.width / 854;
+      return { x: r.left + 330 * k, y: r.top + 80 * k, width: 190 * k, height: 80 * k };
+    });
+    const first = await page.screenshot({ clip, encoding: "base64" });
+    await new Promise((r) => setTimeout(r, 900));
+    const second = await page.screenshot({ clip, encoding: "base64" });
+    assert.equal(first === second, reduce, reduce ? "the title moved" : "the title stood still");
+    await context.close();
+  }
+});
+
 test("without WebGL the menu still fills the screen, drawn in software, and Play opens the floor", async () => {
   const plain = await h.launch(["--disable-webgl", "--disable-3d-apis"]);
   try {

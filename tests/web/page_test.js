@@ -390,3 +390,31 @@ test("the maskable icon keeps its picture inside the circle a phone may cut it t
   }
   await context.close();
 });
+
+test("the page and the game speak the browser's language, and the game's choice from then on", async () => {
+  const { context, page } = await h.openPhone(browser);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["de-AT", "de", "en"] });
+  });
+  await h.load(page, `${server.url}?script=1&seed=1`);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+  assert.equal(await page.$eval("#retry", (e) => e.textContent), "Nochmal versuchen");
+  assert.equal(await page.$eval("#play-again", (e) => e.textContent), "Nochmal spielen");
+
+  // The menu's globe, then Spanish (the plates in the order of their codes: en de es / fr pt_BR).
+  await h.command(page, "step 700");
+  await h.command(page, "tap 160 418");
+  await h.command(page, "step 1");
+  assert.equal((await h.dump(page)).overlay, "options");
+  await h.command(page, "tap 617 170");
+  await h.command(page, "step 1");
+  await page.waitForFunction(() => !window.trayrush.saving, { timeout: 10000 });
+  const settings = await h.savedText(page, "settings.ini");
+  assert.match(settings || "", /^language = es$/m);
+  assert.equal(await page.evaluate(() => localStorage.getItem("trayrush-language")), "es");
+
+  await page.goto(server.url);
+  await page.waitForFunction(() => document.documentElement.lang === "es", { timeout: 10000 });
+  assert.equal(await page.$eval("#retry", (e) => e.textContent), "Reintentar");
+  await context.close();
+});

@@ -46,6 +46,7 @@ std::vector<SoundRecipe> all_sounds() {
       effect("goal_reached", jingle_goal),
       effect("riiiiing", sfx_phone_ring),
       effect("new_recipe", jingle_new_recipe),
+      effect("ambiente", ambience_room, true),
   };
   for (VoiceLine& line : voice_lines()) sounds.push_back(spoken(std::move(line)));
   return sounds;

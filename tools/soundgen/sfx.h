@@ -19,6 +19,9 @@ Buffer jingle_goal();
 Buffer jingle_failed();
 Buffer jingle_new_recipe();
 
+// A quiet room, a seamless loop.
+Buffer ambience_room();
+
 // Crowd applause; the long one is a seamless loop.
 Buffer applause_short();
 Buffer applause_long_loop();

@@ -83,11 +83,14 @@ class Footprints {
   std::vector<Item> of(const engine::DrawList& list) const {
     std::vector<Item> items;
     items.reserve(list.sprites.size() + list.texts.size() + list.particles.size() +
-                  list.top.size() + list.overlay_sprites.size() + list.overlay_labels.size() + 1);
+                  list.top.size() + list.words.size() + list.overlay_sprites.size() +
+                  list.overlay_labels.size() + 1);
     for (const auto& d : list.sprites) add_sprite(d, items);
     for (const auto& d : list.texts) add_sprite(d, items);
     for (const auto& d : list.particles) add_spark(d, items);
     for (const auto& d : list.top) add_sprite(d, items);
+    // Words are few and brief: a change there paints the scene.
+    for (const auto& d : list.words) items.push_back({Kind::label, &d, scene_, true});
     // The dim and the lettering are over the whole scene: a change there paints it all.
     if (!list.overlay_sprites.empty()) items.push_back({Kind::dim, nullptr, scene_, true});
     for (const auto& d : list.overlay_sprites) add_sprite(d, items);
@@ -227,6 +230,7 @@ engine::DrawList touching(const engine::DrawList& list, const SDL_Rect& part,
       within.particles.push_back(d);
   }
   sprites_touching(list.top, within.top);
+  within.words = list.words;
   within.overlay_sprites = list.overlay_sprites;
   within.overlay_labels = list.overlay_labels;
   return within;

@@ -33,6 +33,17 @@ std::vector<MadePicture> make_pictures(const engine::DrawList& list,
   return made;
 }
 
+void Graphics::use_words(const platform::Words* words, int revision) {
+  if (revision == words_revision_) return;
+  const bool first = words_revision_ < 0;
+  words_revision_ = revision;
+  source_->captions.set_words(words);
+  // The pictures made ahead at launch were lettered with these words already.
+  if (first) return;
+  textures_.forget_all();
+  shown_.reset();
+}
+
 void present(SDL_Renderer* renderer, const Painted& painted) {
   if (painted.nothing()) return;
   if (!painted.whole) {
@@ -103,7 +114,7 @@ Painted Graphics::paint_changes(engine::DrawList list, const platform::sdl::Lett
         const engine::SpriteDraw* before = background(shown_->list, box);
         // A background that stays is kept as painted, once: this frame is painted whole. (Its
         // paint alone would let the lettering's pictures go.)
-        if (before && *before == *under && list.overlay_labels.empty()) {
+        if (before && *before == *under && list.overlay_labels.empty() && list.words.empty()) {
           engine::DrawList alone;
           alone.sprites.push_back(*under);
           paint_whole(alone, box);

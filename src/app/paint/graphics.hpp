@@ -90,6 +90,8 @@ class Graphics {
   // Whether painting the same list into the same box again would change the picture: while the
   // pictures are being redone for a new window size, and once more after one on screen was.
   bool repaint_needed() const { return textures_.settling() || textures_.remade_since_painted(); }
+  // The words the pictures' lettering is in; a new language letters every picture again.
+  void use_words(const platform::Words* words, int revision);
   // The pictures to have ready, most needed first; the others are let go.
   void want(const std::vector<WantedPicture>& pictures) { textures_.want(pictures); }
   // Readies pictures between frames while time_left() says yes; true once every one is ready.
@@ -121,6 +123,7 @@ class Graphics {
   std::optional<Shown> shown_;  // what the output shows, as painted by paint_changes
   Underlay underlay_;
   std::unique_ptr<PictureSource> source_;
+  int words_revision_ = -1;
   TextureCache textures_;
   LabelCache labels_;
   ParticleBrush sparks_;

@@ -10,7 +10,16 @@ LabelCache::LabelCache(SDL_Renderer* renderer, platform::sdl::FontCache& fonts)
 
 const LabelCache::Label* LabelCache::get(const engine::LabelDraw& label, double scale) {
   if (label.text.empty()) return nullptr;
-  const int pixels = std::max(4, static_cast<int>(std::lround(label.size * scale)));
+  int pixels = std::max(4, static_cast<int>(std::lround(label.size * scale)));
+  if (label.width > 0) {
+    const int floor = std::max(4, static_cast<int>(std::lround(pixels * 0.6)));
+    int w = 0, h = 0;
+    while (pixels > floor && fonts_.get(pixels) &&
+           TTF_SizeUTF8(fonts_.get(pixels), label.text.c_str(), &w, &h) == 0 &&
+           w > label.width * scale) {
+      --pixels;
+    }
+  }
   std::string key = std::to_string(pixels) + ':' + std::to_string(label.color) + ':' + label.text;
   if (const auto it = entries_.find(key); it != entries_.end()) {
     it->second.used = true;

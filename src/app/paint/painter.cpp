@@ -31,6 +31,7 @@ void Painter::paint(const engine::DrawList& list, const platform::sdl::Letterbox
   for (const auto& d : list.texts) sprite(d, box);
   sparks_.paint(list.particles, box);
   for (const auto& d : list.top) sprite(d, box);
+  for (const auto& d : list.words) label(d, box);
   if (!list.overlay_sprites.empty()) dim(box);
   for (const auto& d : list.overlay_sprites) sprite(d, box);
   for (const auto& d : list.overlay_labels) label(d, box);
@@ -194,6 +195,29 @@ void Painter::label(const engine::LabelDraw& d, const platform::sdl::Letterbox& 
   const SDL_FRect to{static_cast<float>(box.to_output_x(d.x) - shown->width / 2.0),
                      static_cast<float>(box.to_output_y(d.y) - shown->height / 2.0),
                      static_cast<float>(shown->width), static_cast<float>(shown->height)};
+  if (d.backed) {
+    // A card a little larger than the lettering, nearly opaque, with a darker rim.
+    const auto pad = static_cast<float>(d.size * 0.35 * box.scale);
+    const SDL_FRect card{to.x - pad, to.y - pad * 0.4f, to.w + 2 * pad, to.h + 0.8f * pad};
+    const SDL_FRect rim{card.x - 1, card.y - 1, card.w + 2, card.h + 2};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0x6B, 0x3A, 0x4E, 0xE0);
+    SDL_RenderFillRectF(renderer_, &rim);
+    SDL_SetRenderDrawColor(renderer_, 0xFF, 0xF8, 0xEC, 0xF0);
+    SDL_RenderFillRectF(renderer_, &card);
+    // A little tail on the right, towards the face of who speaks.
+    const SDL_Color rim_colour{0x6B, 0x3A, 0x4E, 0xE0}, card_colour{0xFF, 0xF8, 0xEC, 0xF0};
+    const float right = card.x + card.w, tail = pad * 1.4f;
+    const SDL_Vertex outline[3] = {
+        {{right, card.y + card.h * 0.25f}, rim_colour, {0, 0}},
+        {{right, card.y + card.h * 0.8f}, rim_colour, {0, 0}},
+        {{right + tail + 1.5f, card.y + card.h * 0.62f}, rim_colour, {0, 0}}};
+    const SDL_Vertex inside[3] = {{{right - 1, card.y + card.h * 0.32f}, card_colour, {0, 0}},
+                                  {{right - 1, card.y + card.h * 0.73f}, card_colour, {0, 0}},
+                                  {{right + tail, card.y + card.h * 0.62f}, card_colour, {0, 0}}};
+    SDL_RenderGeometry(renderer_, nullptr, outline, 3, nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, inside, 3, nullptr, 0);
+  }
   SDL_RenderCopyF(renderer_, shown->texture, nullptr, &to);
 }
 

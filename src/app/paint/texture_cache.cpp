@@ -129,6 +129,15 @@ void TextureCache::want(const std::vector<WantedPicture>& pictures) {
   next_frame_ = 0;
 }
 
+void TextureCache::forget_all() {
+  for (auto& frames_of : entries_) {
+    for (auto& entry : frames_of) entry = Entry{};
+  }
+  next_wanted_ = 0;
+  next_frame_ = 0;
+  remade_ = true;
+}
+
 int TextureCache::pictures_held() const {
   int held = 0;
   for (const auto& frames_of : entries_) {

@@ -57,6 +57,8 @@ class TextureCache {
   // Takes pixels made ahead, at `scale`, for a frame of a sprite (the launch makes the first
   // frame's pictures while the window is being set up).
   void adopt(engine::SpriteId sprite, int frame, double scale, PictureMaker::Pixels pixels);
+  // Lets every picture go, to be made again (their lettering changed language).
+  void forget_all();
 
  private:
   struct Entry : StoredPicture {

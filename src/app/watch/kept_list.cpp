@@ -6,6 +6,10 @@
 namespace app::watch {
 
 namespace {
+constexpr int kWords = 560;  // within the board
+}  // namespace
+
+namespace {
 constexpr double kBoardX = 427, kBoardY = 250;
 constexpr double kRowX = kBoardX, kFirstRowY = 160, kRowPitch = 72;
 constexpr double kRowHalfWidth = 270, kRowHalfHeight = 32;
@@ -24,11 +28,13 @@ Area button_area(double x, double y) {
 }
 }  // namespace
 
-KeptList::KeptList(std::vector<replay::KeptReplay> days, const engine::SpriteCatalogue& sprites)
+KeptList::KeptList(std::vector<replay::KeptReplay> days, const engine::SpriteCatalogue& sprites,
+                   const platform::Words* words)
     : days_(std::move(days)),
       board_(sprites.find("pantalla_replays")),
       row_(sprites.find("fila_replay")),
-      button_(sprites.find("replay_btn")) {}
+      button_(sprites.find("replay_btn")),
+      words_(words) {}
 
 std::size_t KeptList::pages() const {
   return days_.empty() ? 1 : (days_.size() + kRowsPerPage - 1) / kRowsPerPage;
@@ -70,32 +76,42 @@ KeptList::Tapped KeptList::tap(double x, double y) {
   return {};
 }
 
-std::string KeptList::points_text(double points) {
+std::string KeptList::points_text(double points, const platform::Words* words) {
   const auto whole = static_cast<long long>(std::llround(points));
-  std::string digits = std::to_string(whole < 0 ? -whole : whole);
+  const auto size = static_cast<unsigned long>(whole < 0 ? -whole : whole);
+  std::string digits = std::to_string(size);
+  // TRANSLATORS: what stands between the thousands of a count of points ("2,595 points").
+  const std::string separator = platform::say(words, ",");
   for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
-    digits.insert(static_cast<std::size_t>(i), ",");
+    digits.insert(static_cast<std::size_t>(i), separator);
   }
-  return (whole < 0 ? "-" : "") + digits + " points";
+  std::string text = platform::say_count(words, "%d point", "%d points", size);
+  const size_t at = text.find(std::to_string(size));
+  if (at != std::string::npos) text.replace(at, std::to_string(size).size(), digits);
+  return (whole < 0 ? "-" : "") + text;
 }
 
-std::string KeptList::date_text(std::time_t written) {
-  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+std::string KeptList::date_text(std::time_t written, const platform::Words* words) {
+  using platform::to_translate;
+  static constexpr const char* kMonths[] = {
+      to_translate("Jan"), to_translate("Feb"), to_translate("Mar"), to_translate("Apr"),
+      to_translate("May"), to_translate("Jun"), to_translate("Jul"), to_translate("Aug"),
+      to_translate("Sep"), to_translate("Oct"), to_translate("Nov"), to_translate("Dec")};
   std::tm local{};
   if (!localtime_r(&written, &local)) return "";
   char text[32];
-  std::snprintf(text, sizeof text, "%d %s %d", local.tm_mday, kMonths[local.tm_mon % 12],
-                local.tm_year + 1900);
+  const std::string month = platform::say(words, kMonths[local.tm_mon % 12]);
+  std::snprintf(text, sizeof text, "%d %s %d", local.tm_mday, month.c_str(), local.tm_year + 1900);
   return text;
 }
 
 void KeptList::draw(engine::DrawList& out) const {
   out.overlay_sprites.push_back({board_, 0, kBoardX, kBoardY});
   if (days_.empty()) {
-    out.overlay_labels.push_back({"No replays yet:", kBoardX, kBoardY - 10, 26, kInk});
     out.overlay_labels.push_back(
-        {"every day you finish is kept here.", kBoardX, kBoardY + 26, 22, kInk});
+        {platform::say(words_, "No replays yet:"), kBoardX, kBoardY - 10, 26, kInk, kWords});
+    out.overlay_labels.push_back({platform::say(words_, "every day you finish is kept here."),
+                                  kBoardX, kBoardY + 26, 22, kInk, kWords});
   }
   for (const auto& control : controls()) {
     const double x = (control.area.left + control.area.right) / 2;
@@ -114,17 +130,22 @@ void KeptList::draw(engine::DrawList& out) const {
         const auto& day = days_[control.index];
         out.overlay_sprites.push_back({row_, day.completed ? 0 : 1, x, y});
         const double left = control.area.left;
-        out.overlay_labels.push_back({"Day " + std::to_string(day.day), left + 72, y, 24, kInk});
-        out.overlay_labels.push_back({points_text(day.points), left + 218, y, 22, kInk});
-        out.overlay_labels.push_back({day.completed ? "won" : "failed", left + 350, y, 22,
-                                      day.completed ? 0x2E7D32u : 0xC62828u});
-        out.overlay_labels.push_back({date_text(day.written), left + 460, y, 20, kInk});
+        out.overlay_labels.push_back({platform::with_count(platform::say(words_, "Day %d"),
+                                                           static_cast<unsigned long>(day.day)),
+                                      left + 72, y, 24, kInk, 110});
+        out.overlay_labels.push_back(
+            {points_text(day.points, words_), left + 218, y, 22, kInk, 150});
+        out.overlay_labels.push_back(
+            {day.completed ? platform::say(words_, "won") : platform::say(words_, "failed"),
+             left + 350, y, 22, day.completed ? 0x2E7D32u : 0xC62828u, 90});
+        out.overlay_labels.push_back(
+            {date_text(day.written, words_), left + 460, y, 20, kInk, 130});
         break;
       }
     }
   }
   if (!note_.empty()) {
-    out.overlay_labels.push_back({note_, kBoardX, 418, 18, 0xC62828});
+    out.overlay_labels.push_back({note_, kBoardX, 418, 18, 0xC62828, kWords});
   } else if (pages() > 1) {
     out.overlay_labels.push_back(
         {std::to_string(page_ + 1) + " / " + std::to_string(pages()), kBoardX, 418, 20, kInk});

@@ -8,6 +8,7 @@
 #include "app/watch/watch_bar.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/sprite_catalogue.hpp"
+#include "platform/words.hpp"
 #include "replay/shelf.hpp"
 
 namespace app::watch {
@@ -22,7 +23,8 @@ class KeptList {
     std::size_t index = 0;  // of the day to watch
   };
 
-  KeptList(std::vector<replay::KeptReplay> days, const engine::SpriteCatalogue& sprites);
+  KeptList(std::vector<replay::KeptReplay> days, const engine::SpriteCatalogue& sprites,
+           const platform::Words* words = nullptr);
 
   Tapped tap(double x, double y);
   void draw(engine::DrawList& out) const;
@@ -44,14 +46,15 @@ class KeptList {
   std::vector<Control> controls() const;
 
   // "Day 5  1,325 points  completed  4 Jan 2027" in parts, as a row shows it.
-  static std::string points_text(double points);
-  static std::string date_text(std::time_t written);
+  static std::string points_text(double points, const platform::Words* words = nullptr);
+  static std::string date_text(std::time_t written, const platform::Words* words = nullptr);
 
  private:
   std::vector<replay::KeptReplay> days_;
   engine::SpriteId board_, row_, button_;
   std::size_t page_ = 0;
   std::string note_;
+  const platform::Words* words_;
 };
 
 }  // namespace app::watch

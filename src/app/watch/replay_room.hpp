@@ -24,17 +24,27 @@ class ReplayRoom {
   // The menu's button: round, at the top left, where the menu has neither control nor art.
   static constexpr double kButtonX = 64, kButtonY = 60;
   static constexpr Area kButtonArea{kButtonX - 36, kButtonY - 36, kButtonX + 36, kButtonY + 36};
+  // The options' globe, beside the exit button at the bottom left: it opens the game's options
+  // screen, which the game's world holds as it holds a platform screen.
+  static constexpr double kOptionsX = 160, kOptionsY = 418;
+  static constexpr Area kOptionsArea{kOptionsX - 32, kOptionsY - 32, kOptionsX + 32,
+                                     kOptionsY + 32};
 
   struct Platform {
     platform::Device* device = nullptr;
     platform::Log* log = nullptr;
     bool can_share = false;
+    // The words of a replay watched alone (with the game, the game's own).
+    const platform::Words* words = nullptr;
   };
 
   // Over the game's own world, with the kept days on `shelf` (none: no button).
   ReplayRoom(engine::World& game, const replay::Shelf* shelf, Platform platform);
   // Only one replay, on `audio`; leaving it quits.
   ReplayRoom(replay::Replay replay, platform::Audio* audio, Platform platform);
+  ~ReplayRoom();
+  ReplayRoom(const ReplayRoom&) = delete;
+  ReplayRoom& operator=(const ReplayRoom&) = delete;
 
   // The world shown (and dumped) now.
   engine::World& world();
@@ -44,6 +54,7 @@ class ReplayRoom {
   Watching* watching() { return watching_.get(); }
   const KeptList* list() const { return list_ ? &*list_ : nullptr; }
   bool button_shown() const;
+  bool options_shown() const;
 
   void tap(double x, double y);
   void back();
@@ -68,12 +79,24 @@ class ReplayRoom {
   void open_list();
   void watch_kept(std::size_t index);
   void leave_watching();
+  // A board entry's day the services fetched (or why they could not), after the game's step.
+  void take_fetched();
+
+  class FetchedDays final : public engine::WorldWatcher {
+   public:
+    explicit FetchedDays(ReplayRoom& room) : room_(room) {}
+    void stepped(engine::World&) override { room_.take_fetched(); }
+
+   private:
+    ReplayRoom& room_;
+  };
 
   engine::World* game_ = nullptr;
   const replay::Shelf* shelf_ = nullptr;
   Platform platform_;
   const engine::SpriteCatalogue* sprites_ = nullptr;
   engine::SpriteId button_sprite_ = engine::kNoSprite;
+  engine::SpriteId options_sprite_ = engine::kNoSprite;
   // The days watched from the menu are silent: the menu's music is the game's, and the floor's
   // cues on the same device would cut it.
   platform::headless::SilentAudio silence_;
@@ -82,6 +105,7 @@ class ReplayRoom {
   bool alone_ = false;
   bool quit_ = false;
   std::function<void(const replay::Replay&)> share_;
+  FetchedDays fetched_days_{*this};
 };
 
 }  // namespace app::watch

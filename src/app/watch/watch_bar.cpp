@@ -92,11 +92,13 @@ void draw_bar(const BarState& state, const BarPictures& pictures, engine::DrawLi
   const double words_x = state.with_share ? 560 : 480;
   const double middle = (words_x + 854) / 2;
   if (!state.note.empty()) {
-    out.overlay_labels.push_back({state.note, middle, kButtonY, 24, kWhite});
+    out.overlay_labels.push_back(
+        {platform::say(state.words, state.note), middle, kButtonY, 24, kWhite, 260});
     return;
   }
-  out.overlay_labels.push_back(
-      {"Day " + std::to_string(state.day), words_x + 60, kButtonY, 24, kWhite});
+  out.overlay_labels.push_back({platform::with_count(platform::say(state.words, "Day %d"),
+                                                     static_cast<unsigned long>(state.day)),
+                                words_x + 60, kButtonY, 24, kWhite, 110});
   out.overlay_labels.push_back(
       {clock_text(state.elapsed_steps) + " / " + clock_text(state.length_steps), middle + 60,
        kButtonY, 24, kWhite});

@@ -7,6 +7,8 @@
 #include "engine/draw_list.hpp"
 #include "engine/sprite_catalogue.hpp"
 
+#include "platform/words.hpp"
+
 namespace app::watch {
 
 // A rectangle of the scene a control takes its taps in.
@@ -42,6 +44,7 @@ struct BarState {
   int day = 1;
   bool with_share = false;
   std::string note;  // a word after sharing ("Link copied")
+  const platform::Words* words = nullptr;
 };
 
 // "m:ss" of a count of steps.

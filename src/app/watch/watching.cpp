@@ -78,6 +78,7 @@ BarState Watching::bar_state() {
   state.day = showing.replay().day;
   state.with_share = with_share_;
   state.note = note_;
+  state.words = words_;
   return state;
 }
 

@@ -40,7 +40,9 @@ class Watching {
   int speed() const { return speed_; }
   // The day is played out and has had its time to show the result.
   bool over();
+  // The note is English; the bar says it in `words`.
   void set_note(std::string note) { note_ = std::move(note); }
+  void set_words(const platform::Words* words) { words_ = words; }
 
   engine::World& world() { return showing_.world(); }
   const replay::Replay& replay() const { return showing_.replay(); }
@@ -58,6 +60,7 @@ class Watching {
   int speed_ = 1;
   long since_tap_ = 0;  // frames
   std::string note_;
+  const platform::Words* words_ = nullptr;
 };
 
 }  // namespace app::watch

@@ -2,11 +2,15 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/focus.hpp"
 #include "app/press_event.hpp"
 #include "app/window_setup.hpp"
 #include "audio/sounds.hpp"
 #include "engine/scene_geometry.hpp"
+#include "online/online_services.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/web/browser_page.hpp"
 #include "replay/replay_text.hpp"
@@ -25,13 +29,28 @@ using engine::kStepsPerSecond;
 constexpr int kMaxCatchUpSteps = 5;
 constexpr double kPrepareMs = 8;
 
+// The page's own origin when it is served with the game services; a static host has none. A
+// page that got no answer (offline, or its server down) counts on them where it signed in
+// before, so that a day played meanwhile waits in the queue.
+std::string services_origin() {
+  const std::string answer = web::services_answer();
+  std::error_code ec;
+  const bool signed_in_before =
+      std::filesystem::exists(std::filesystem::path(web::kSaveDir) / "account.ini", ec);
+  if (answer == "yes" || (answer == "unknown" && signed_in_before)) return web::page_origin();
+  return "";
+}
+
 SessionSettings settings_for(const WebOptions& options, platform::PendingSaves* pending) {
   SessionSettings s;
   s.data_dir = web::kSaveDir;
+  s.services_url = services_origin();
   s.seed = options.seed ? *options.seed : fresh_seed();
   s.day = options.day;
   s.after_save = [] { web::keep_saved_files(); };
   s.pending = pending;
+  s.languages.system = web::browser_languages();
+  s.languages.catalogues = "/locale";
   return s;
 }
 
@@ -54,6 +73,11 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
                }),
       clock_(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMaxCatchUpSteps) {
   session_.boot();
+  words_revision_ = session_.words().revision();
+  graphics_.use_words(&session_.words(), words_revision_);
+  session_.world().add_dresser(std::make_unique<Subtitles>([this] {
+    return options_.subtitles || session_.world().platform().choices->presentation().subtitles;
+  }));
   console_.drive(room_);
   room_.on_share(
       [](const replay::Replay& replay) { web::share_replay(replay::write_replay(replay)); });
@@ -68,6 +92,7 @@ bool BrowserGame::frame() {
     // A scripted page takes its input from the script alone.
     if (!options_.script) handle(e);
   }
+  session_.between_steps();
   engine::World& world = session_.world();
   // Away, the game waits: under the turn-your-phone screen nobody sees the day's opening, the
   // restock panel or a new day coming, and those refuse the pause.
@@ -76,7 +101,10 @@ bool BrowserGame::frame() {
     const int due = clock_.advance(now - last_);
     last_ = now;
     if (room_.game_runs()) {
-      for (int i = 0; i < due && !world.quit_requested(); ++i) world.step();
+      for (int i = 0; i < due && !world.quit_requested(); ++i) {
+        world.step();
+        ambience_.after_step(world, sound_);
+      }
     } else {
       room_.advance_watching(due);
     }
@@ -94,9 +122,21 @@ bool BrowserGame::frame() {
     wanted.insert(wanted.end(), room_pictures.begin(), room_pictures.end());
     graphics_.want(wanted);
   }
+  const auto& words = session_.words();
+  if (words.revision() != words_revision_) {
+    words_revision_ = words.revision();
+    graphics_.use_words(&words, words_revision_);
+    web::remember_language(session_.world().platform().choices->presentation().language);
+  }
   // A screen at rest (a pause, a banner that has settled) gives the same list frame after
   // frame: the canvas keeps what it shows, and a phone's battery is spared the repaint.
-  paint::present(renderer_, graphics_.paint_changes(room_.draw(), letterbox()));
+  // The address's word, else the options' switch or the browser's setting, whichever asks.
+  const bool reduced_motion = options_.reduced_motion.value_or(
+      session_.world().platform().choices->presentation().reduced_motion ||
+      (!options_.script && platform::web::prefers_reduced_motion()));
+  engine::DrawList list = room_.draw();
+  if (reduced_motion) calm_motion(list, room_.world());
+  paint::present(renderer_, graphics_.paint_changes(std::move(list), letterbox()));
   // Half a frame at 60 Hz readies the pictures still to come (after the launch, after a new
   // canvas size), so that a scene never rasterises inside its frames.
   const double until = emscripten_get_now() + kPrepareMs;
@@ -117,6 +157,16 @@ std::string BrowserGame::command(const std::string& line) {
   std::string answer = console_.command(line);
   if (console_.ended()) end();
   return answer;
+}
+
+std::string BrowserGame::services_state() {
+  auto* server = session_.server();
+  if (!server) return R"({"online": false})";
+  return std::string(R"({"online": true, "signed_in": )") +
+         (server->signed_in() ? "true" : "false") + R"(, "player": ")" + server->player_id() +
+         R"(", "tickets": )" + std::to_string(server->tickets_in_stock()) + R"(, "waiting": )" +
+         std::to_string(server->days_waiting()) + R"(, "board": )" +
+         std::to_string(server->online_board() ? server->online_board()->top.size() : 0) + "}";
 }
 
 void BrowserGame::back() {
@@ -141,9 +191,9 @@ void BrowserGame::shared(int how) {
   auto* watching = room_.watching();
   if (!watching) return;
   if (how == 2) {
-    watching->set_note("Link copied");
+    watching->set_note(platform::to_translate("Link copied"));
   } else if (how == 0) {
-    watching->set_note("Could not share the link");
+    watching->set_note(platform::to_translate("Could not share the link"));
   } else {
     watching->set_note("");
   }

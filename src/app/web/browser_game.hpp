@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "app/ambience.hpp"
+#include "app/calm_motion.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/scene_pictures.hpp"
 #include "app/script_console.hpp"
 #include "app/session.hpp"
+#include "app/subtitles.hpp"
 #include "app/watch/replay_room.hpp"
 #include "app/web_options.hpp"
 #include "platform/deferred_audio.hpp"
@@ -33,6 +36,9 @@ class BrowserGame {
   bool frame();
 
   std::string command(const std::string& line);
+  // The game services as a JSON object: whether a server gives them, signed in, the player's id,
+  // the tickets in stock, the days waiting to be posted and the rows of the server's board.
+  std::string services_state();
   // The phone's back button or gesture.
   void back();
   // The page is hidden, or a phone held upright shows the "turn your phone" screen.
@@ -60,6 +66,7 @@ class BrowserGame {
   SDL_Renderer* renderer_;
   platform::headless::StreamLog log_;
   platform::DeferredAudio sound_;
+  Ambience ambience_;
   platform::headless::SilentAudio silence_;
   platform::sdl::SdlDevice device_;
   platform::headless::QuietDevice quiet_device_;
@@ -75,6 +82,7 @@ class BrowserGame {
   bool ended_ = false;
   bool painted_ = false;
   bool menu_painted_ = false;
+  int words_revision_ = -1;  // of the words the pictures are lettered in
 };
 
 }  // namespace app

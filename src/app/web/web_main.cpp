@@ -67,6 +67,13 @@ EMSCRIPTEN_KEEPALIVE int trayrush_answer_length() {
   return the_page ? static_cast<int>(the_page->answer.size()) : 0;
 }
 
+// Its answer's bytes are counted by trayrush_answer_length too.
+EMSCRIPTEN_KEEPALIVE const char* trayrush_services() {
+  if (!the_page) return "";
+  the_page->answer = the_page->game ? the_page->game->services_state() : R"({"online": false})";
+  return the_page->answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void trayrush_back() {
   if (the_page && the_page->game) the_page->game->back();
 }

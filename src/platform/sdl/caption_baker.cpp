@@ -33,7 +33,9 @@ void blit_centred(SDL_Surface& layer, SDL_Surface& picture, int cx, int cy, Uint
 
 }  // namespace
 
-CaptionBaker::CaptionBaker(const std::vector<Caption>& captions, FontCache& fonts) : fonts_(fonts) {
+CaptionBaker::CaptionBaker(const std::vector<Caption>& captions, FontCache& fonts,
+                           const Words* words)
+    : fonts_(fonts), words_(words) {
   for (const auto& c : captions) by_sprite_[c.sprite].push_back(c);
 }
 
@@ -45,9 +47,27 @@ void CaptionBaker::bake(std::string_view sprite, int frame, SDL_Surface& picture
   }
 }
 
+int CaptionBaker::fitted_pixels(const Caption& caption, const std::string& text, double scale) {
+  const int full = std::max(4, static_cast<int>(std::lround(caption.size * scale)));
+  if (caption.width <= 0) return full;
+  const int floor = std::max(4, static_cast<int>(std::lround(full * kFloor)));
+  const double room = caption.width * scale;
+  // The outline widens the ink by its ring on each side.
+  const auto ink_width = [&](int pixels) {
+    int w = 0, h = 0;
+    TTF_Font* font = fonts_.get(pixels);
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0;
+    return w + 2.0 * std::max(1.0, std::round(pixels * 0.07)) * 2;
+  };
+  int pixels = full;
+  while (pixels > floor && ink_width(pixels) > room) --pixels;
+  return pixels;
+}
+
 void CaptionBaker::letter(const Caption& caption, SDL_Surface& picture, double scale) {
   if (caption.text.empty()) return;
-  const int pixels = std::max(4, static_cast<int>(std::lround(caption.size * scale)));
+  const std::string text = say(words_, caption.text);
+  const int pixels = fitted_pixels(caption, text, scale);
   const int outline = std::max(1, static_cast<int>(std::lround(pixels * 0.07)));
   const int cx = static_cast<int>(std::lround(caption.centre_x * scale));
   const int cy = static_cast<int>(std::lround(caption.centre_y * scale));
@@ -63,12 +83,12 @@ void CaptionBaker::letter(const Caption& caption, SDL_Surface& picture, double s
     if (alpha == 0) continue;
     TTF_Font* font = fonts_.get(pixels, ring.width);
     if (!font) return;
-    SurfacePtr layer(TTF_RenderUTF8_Blended(font, caption.text.c_str(), halo));
+    SurfacePtr layer(TTF_RenderUTF8_Blended(font, text.c_str(), halo));
     if (layer) blit_centred(*layer, picture, cx, cy, alpha);
   }
   TTF_Font* font = fonts_.get(pixels);
   if (!font) return;
-  SurfacePtr fill(TTF_RenderUTF8_Blended(font, caption.text.c_str(), rgb(caption.color)));
+  SurfacePtr fill(TTF_RenderUTF8_Blended(font, text.c_str(), rgb(caption.color)));
   if (fill) blit_centred(*fill, picture, cx, cy, 255);
 }
 

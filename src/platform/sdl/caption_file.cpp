@@ -105,7 +105,13 @@ std::optional<Caption> parse_line(std::string_view line, std::string& error) {
   const auto cx = in.integer();
   if (!cx || !in.literal(",")) return fail("expected a centre x");
   const auto cy = in.integer();
-  if (!cy || !in.literal(")")) return fail("expected a centre y and )");
+  if (!cy) return fail("expected a centre y");
+  std::optional<long long> width = 0;
+  if (in.literal(",")) {
+    width = in.integer();
+    if (!width || *width < 0) return fail("expected a box width");
+  }
+  if (!in.literal(")")) return fail("expected )");
   if (!in.at_end()) return fail("unexpected text after )");
   c.sprite = *sprite;
   c.frame = static_cast<int>(*frame);
@@ -114,6 +120,7 @@ std::optional<Caption> parse_line(std::string_view line, std::string& error) {
   c.color = static_cast<std::uint32_t>(*color);
   c.centre_x = static_cast<int>(*cx);
   c.centre_y = static_cast<int>(*cy);
+  c.width = static_cast<int>(*width);
   return c;
 }
 

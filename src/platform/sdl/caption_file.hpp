@@ -18,6 +18,8 @@ struct Caption {
   int size = 16;
   std::uint32_t color = 0xFFFFFF;
   int centre_x = 0, centre_y = 0;
+  // How wide the lettering may be on its plaque, centred on centre_x; 0: as wide as it comes.
+  int width = 0;
 };
 
 struct CaptionFile {
@@ -25,7 +27,7 @@ struct CaptionFile {
   std::vector<std::string> problems;  // one per line that could not be read, with its number
 };
 
-// Lines of the form CAPTION(sprite, frame, "text", size_px, 0xRRGGBB, centre_x, centre_y);
+// Lines of the form CAPTION(sprite, frame, "text", size_px, 0xRRGGBB, centre_x, centre_y[, width]);
 // blank lines and // comments are skipped.
 CaptionFile parse_captions(std::string_view text);
 

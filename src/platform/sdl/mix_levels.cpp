@@ -11,13 +11,15 @@ namespace platform::sdl {
 GroupLevel group_level(MixGroup group) {
   switch (group) {
     case MixGroup::Music:
-      return {-27, 0.15};
+      return {-14, 0.46};
     case MixGroup::Voice:
-      return {-15, 0.50};
+      return {-11, 0.52};
     case MixGroup::Effect:
-      return {-18, 0.32};
+      return {-17, 0.30};
+    case MixGroup::Ambience:
+      return {-26, 0.12};
   }
-  return {-18, 0.32};
+  return {-17, 0.30};
 }
 
 LevelMeter::LevelMeter(std::size_t count, int channels, int rate) {
@@ -47,9 +49,8 @@ void LevelMeter::add(const std::int16_t* samples, std::size_t n) {
   }
 }
 
-double LevelMeter::gain(MixGroup group) const {
+double LevelMeter::gain(GroupLevel aim) const {
   if (!valid_ || peak_ <= 0) return 1;
-  const GroupLevel aim = group_level(group);
   const double by_loudness = loudest_ > 0 ? std::pow(10.0, aim.loud_db / 20) / loudest_ : 1;
   return std::clamp(std::min(by_loudness, aim.peak / peak_), 0.0, 1.0);
 }
@@ -63,6 +64,10 @@ double level_gain(const std::int16_t* samples, std::size_t count, int channels, 
 }
 
 std::optional<double> wav_level_gain(const std::filesystem::path& file, MixGroup group) {
+  return wav_level_gain(file, group_level(group));
+}
+
+std::optional<double> wav_level_gain(const std::filesystem::path& file, GroupLevel aim) {
   std::ifstream in(file, std::ios::binary);
   const auto u32 = [](const char* p) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(p[0])) |
@@ -102,7 +107,7 @@ std::optional<double> wav_level_gain(const std::filesystem::path& file, MixGroup
         meter.add(block.data(), n);
         left -= static_cast<std::uint32_t>(n);
       }
-      return meter.gain(group);
+      return meter.gain(aim);
     } else {
       in.seekg(size + (size & 1), std::ios::cur);
     }

@@ -24,8 +24,9 @@ class LevelMeter {
  public:
   LevelMeter(std::size_t count, int channels, int rate);
   void add(const std::int16_t* samples, std::size_t n);
-  // The gain (0..1) that brings them to the group's level.
-  double gain(MixGroup group) const;
+  // The gain (0..1) that brings them to the group's level, or to another aim.
+  double gain(MixGroup group) const { return gain(group_level(group)); }
+  double gain(GroupLevel aim) const;
 
  private:
   std::size_t window_ = 0, hop_ = 1;
@@ -41,5 +42,6 @@ double level_gain(const std::int16_t* samples, std::size_t count, int channels, 
 
 // The same for a 16-bit PCM WAV file, read piece by piece; nothing when it is not one.
 std::optional<double> wav_level_gain(const std::filesystem::path& file, MixGroup group);
+std::optional<double> wav_level_gain(const std::filesystem::path& file, GroupLevel aim);
 
 }  // namespace platform::sdl

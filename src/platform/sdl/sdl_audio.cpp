@@ -7,12 +7,53 @@
 
 namespace platform::sdl {
 
+namespace {
+int device_channels() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&rate, &format, &channels) ? channels : 2;
+}
+}  // namespace
+
 SdlAudio::SdlAudio(std::filesystem::path sound_dir, Log& log, MixGroups groups)
-    : sound_dir_(std::move(sound_dir)), log_(log), groups_(std::move(groups)) {
+    : sound_dir_(std::move(sound_dir)),
+      log_(log),
+      groups_(groups),
+      plan_(std::move(groups), kFrequency),
+      limiter_(kFrequency, device_channels()) {
   Mix_AllocateChannels(kChannels);
+  for (auto& duck : ducks_) duck.ramp.step = 1 / (kFrequency * MixPlan::kDuckRampMs / 1000);
+  Mix_SetPostMix(&SdlAudio::after_mix, this);
+}
+
+void SdlAudio::duck_channel(int channel, void* stream, int len, void* self) {
+  auto& duck = static_cast<SdlAudio*>(self)->ducks_[static_cast<std::size_t>(channel)];
+  if (duck.fresh.exchange(false)) duck.ramp.gain = 1;
+  duck.ramp.target = duck.target.load();
+  if (duck.ramp.gain == 1 && duck.ramp.target == 1) return;
+  auto* samples = static_cast<std::int16_t*>(stream);
+  const int channels = device_channels();
+  const auto frames =
+      static_cast<std::size_t>(len) / sizeof(std::int16_t) / static_cast<std::size_t>(channels);
+  for (std::size_t f = 0; f < frames; ++f) {
+    const double g = duck.ramp.next();
+    for (int c = 0; c < channels; ++c) {
+      auto& s = samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+      s = static_cast<std::int16_t>(std::lround(s * g));
+    }
+  }
+}
+
+void SdlAudio::after_mix(void* self, Uint8* stream, int len) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  const auto frames = static_cast<std::size_t>(len) / sizeof(std::int16_t) /
+                      static_cast<std::size_t>(device_channels());
+  audio.limiter_.process(reinterpret_cast<std::int16_t*>(stream), frames);
+  audio.mixed_frames_ += frames;
 }
 
 SdlAudio::~SdlAudio() {
+  Mix_SetPostMix(nullptr, nullptr);
   // Channels still reading a chunk must stop before it is freed.
   Mix_HaltChannel(-1);
   chunks_.clear();
@@ -84,17 +125,34 @@ void SdlAudio::play(const std::string& stem, bool loop) {
   if (streams(stem, loop)) return play_streamed(stem);
   Mix_Chunk* sound = chunk(stem);
   if (!sound) return;
+  const int channels = device_channels();
+  const auto length = sound->alen / sizeof(std::int16_t) / static_cast<std::size_t>(channels);
+  const MixPlan::Start plan = plan_.start(stem, loop, mixed_frames_.load(), length);
+  if (!plan.heard) return;
+  for (const auto older : plan.duck) {
+    for (std::size_t c = 0; c < ducks_.size(); ++c) {
+      if (playing_id_[c] == older && Mix_Playing(static_cast<int>(c)))
+        ducks_[c].target = static_cast<float>(db_to_gain(MixPlan::kDuckDb));
+    }
+  }
   const int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
   if (channel < 0) {
     if (!said_busy_) log_.line("every sound channel is busy: '" + stem + "' is skipped");
     said_busy_ = true;
     return;
   }
+  const auto c = static_cast<std::size_t>(channel);
+  playing_id_[c] = plan.id;
+  ducks_[c].target = 1;
+  ducks_[c].fresh = true;
+  Mix_Volume(channel, static_cast<int>(std::lround(plan.gain * MIX_MAX_VOLUME)));
+  Mix_RegisterEffect(channel, &SdlAudio::duck_channel, nullptr, this);
   // Started while the window is away: it waits with the others.
   if (paused_) Mix_Pause(channel);
 }
 
 void SdlAudio::stop(const std::string& stem) {
+  plan_.stop(stem);
   if (stem == music_stem_ && music_) {
     Mix_HaltMusic();
     music_.reset();

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/audio.hpp"
+#include "platform/limiter.hpp"
 #include "platform/log.hpp"
 #include "platform/mix_group.hpp"
+#include "platform/mix_plan.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace platform::sdl {
@@ -21,7 +25,9 @@ inline constexpr const char* kSoundExtension = ".wav";
 
 // The game's sounds through SDL_mixer, each loaded from <sound dir>/<stem><extension> on first
 // play.
-// Many channels, so that a sound can overlap itself (two customers greeting at once).
+// Many channels, so that a sound can overlap itself (two customers greeting at once). The mix's
+// own rules (a repeated cue thinned, a voice ducking the older one, the limiter's ceiling) come
+// from MixPlan and Limiter, which the measuring tool runs the same way without a device.
 class SdlAudio final : public Audio {
  public:
   static constexpr int kChannels = 32;
@@ -46,6 +52,15 @@ class SdlAudio final : public Audio {
   // A looped music is minutes of samples: it plays from its file as it goes, one at a time.
   bool streams(const std::string& stem, bool loop) const;
   void play_streamed(const std::string& stem);
+  // On the device's thread: a channel's duck, and the whole mix through the limiter.
+  static void duck_channel(int channel, void* stream, int len, void* self);
+  static void after_mix(void* self, Uint8* stream, int len);
+
+  struct Duck {
+    std::atomic<float> target{1};
+    std::atomic<bool> fresh{false};  // a new sound on the channel starts at full level
+    GainRamp ramp;                   // the device's thread's own
+  };
 
   std::filesystem::path sound_dir_;
   Log& log_;
@@ -55,6 +70,11 @@ class SdlAudio final : public Audio {
   std::string music_stem_;
   bool paused_ = false;
   bool said_busy_ = false;
+  MixPlan plan_;
+  Limiter limiter_;
+  std::atomic<std::uint64_t> mixed_frames_{0};  // the device's clock
+  std::array<Duck, kChannels> ducks_;
+  std::array<std::uint64_t, kChannels> playing_id_{};  // which plan instance each channel holds
 };
 
 // The sound device if there is one, else a silent stand-in, after one line saying why.

@@ -3,8 +3,9 @@
 // earlier builds of the game used. It is read before the game starts. Each save is made at once on
 // this window's copy of the folder; then, under a lock every window of the game takes, the
 // database is read back (another window may have saved since), the save is made again on what it
-// holds (platform/pending_saves.hpp) and the files this window changed are copied out. Nothing is
-// ever deleted from the database. An entry of no use (no bytes, not a file) counts as a damaged
+// holds (platform/pending_saves.hpp) and the files this window changed are copied out. An entry
+// is deleted from the database only when a save made again has removed its file (a day's post
+// that the server has answered leaves the queue). An entry of no use (no bytes, not a file) counts as a damaged
 // file: the defaults, and the next save replaces it. Where the browser keeps nothing (private
 // windows, no room, a database that never answers) the game plays with the defaults all the same.
 var trayrushSaves = {
@@ -201,12 +202,22 @@ function trayrushSavesCopyOut(db, done) {
   var changed = trayrushSavesFiles().filter(function(path) {
     return !trayrushSavesSame(FS.readFile(path), trayrushSaves.known[path]);
   });
-  if (!changed.length) return done(null);
+  // Read back just before, the folder held every file known: one missing now was removed by a save.
+  var gone = Object.keys(trayrushSaves.known).filter(function(path) {
+    try {
+      FS.lstat(path);
+      return false;
+    } catch (e) {
+      return true;
+    }
+  });
+  if (!changed.length && !gone.length) return done(null);
   var step = trayrushSavesStep('copying into the browser\'s database', done);
   var transaction = db.transaction([trayrushSaves.storeName], 'readwrite');
   var copies = {};
   transaction.oncomplete = step.guard(function() {
     for (var path in copies) trayrushSaves.known[path] = copies[path];
+    gone.forEach(function(path) { delete trayrushSaves.known[path]; });
     step.finish(null);
   });
   transaction.onerror = step.failed(transaction, 'the browser\'s database refused the copy');
@@ -220,6 +231,7 @@ function trayrushSavesCopyOut(db, done) {
         store.put({timestamp: stat.mtime, mode: stat.mode, contents: bytes}, path);
         copies[path] = bytes;
       });
+      gone.forEach(function(path) { store.delete(path); });
     } catch (e) {
       try {
         transaction.abort();
