@@ -25,4 +25,8 @@ inline constexpr engine::KindName kDayFailed = "level_failed";
 inline constexpr engine::KindName kDayBanner = "cartel_day";
 inline constexpr engine::KindName kLetsGo = "lets_go";
 
+// The screens' buttons that also stand on the floor, whose taps the floor leaves to them.
+inline constexpr engine::KindName kSoundSwitch = "btn_musica";
+inline constexpr engine::KindName kMenuButton = "btn_menu";
+
 }  // namespace core

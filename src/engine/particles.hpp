@@ -23,6 +23,8 @@ class Particles {
   void ring(double x, double y, BurstSize size, std::uint32_t color, Owner owner = 0);
   void firework(double x, double y, BurstSize size, std::uint32_t color);
   void advance() { ++now_; }
+  // No burst asked for is still to be seen or worked out.
+  bool idle() const { return waiting_.empty() && sparks_.empty(); }
   void draw(std::vector<ParticleDraw>& out, const OwnerGone& gone = {}) const;
   void clear();
   size_t count() const;

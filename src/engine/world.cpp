@@ -302,7 +302,8 @@ void World::run_phase_motion() {
   each_live_active([](Object& o) {
     if (!o.still()) o.advance_motion();
   });
-  particles_.advance();
+  // The bursts belong to the frozen scene too: they wait with it and go on when it does.
+  if (particles_.idle() || !shows_still()) particles_.advance();
 }
 
 void World::run_phase_scene_change() {
@@ -465,16 +466,21 @@ void World::draw_text(FontId font, double x, double y, std::string_view text, st
   }
 }
 
+bool World::shows_still() const {
+  return std::any_of(dressers_.begin(), dressers_.end(),
+                     [this](const auto& d) { return d->shows_still(*this); });
+}
+
 DrawList World::draw() {
-  const bool still = std::any_of(dressers_.begin(), dressers_.end(),
-                                 [this](const auto& d) { return d->shows_still(*this); });
-  if (!still) {
+  if (!shows_still()) {
     still_.reset();
     return draw_active();
   }
   if (!still_) still_ = draw_still();
   DrawList out = draw_active();
   out.sprites.insert(out.sprites.begin(), still_->begin(), still_->end());
+  // Drawn above every object, the frozen scene's bursts would stand over what covers it.
+  out.particles.clear();
   return out;
 }
 

@@ -245,6 +245,7 @@ class World {
   void draw_overlay(DrawList& out) const;
   DrawList draw_active();
   std::vector<SpriteDraw> draw_still();
+  bool shows_still() const;
   template <class F>
   void each_live_active(F&& f);
   template <class F>

@@ -64,9 +64,11 @@ class GuideDressing final : public engine::Dresser {
     if (!target) return;
     const auto box = target->bbox();
     if (!box) return;
-    // Beside the target, never over a face, a bubble, the tray or a rising text.
+    // Beside the target, never over a face, a bubble, the tray or a rising text, and off the
+    // floor's buttons where it can.
     const HandPlacement at =
-        place_hand(hand_info_, *box, guide_keep_clear(world), guide_rather_clear(world, *target));
+        place_hand(hand_info_, *box, guide_keep_clear(world), guide_rather_clear(world, *target),
+                   guide_buttons_clear(world));
     const double bob = kHandBobPixels * std::fabs(std::sin(world.steps() * kBobSpeed));
     const double rad = at.angle * M_PI / 180;
     out.add_top(picture(hand_, at.tip_x - std::sin(rad) * bob, at.tip_y - std::cos(rad) * bob, 0, 1,

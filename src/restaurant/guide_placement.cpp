@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/constants.hpp"
+#include "core/names.hpp"
 #include "engine/scene_geometry.hpp"
 #include "restaurant/layout.hpp"
 #include "restaurant/names.hpp"
@@ -20,6 +21,7 @@ constexpr double kGap = 4;      // between the fingertip and the target
 constexpr double kFarGap = 28;  // when every side near it is taken
 // Covering a face or a bubble weighs more than any amount of covering another target could.
 constexpr double kMustWeight = 1e6;
+constexpr double kButtonWeight = 1e3;  // and a button than another target
 constexpr double kClockRadius = 36;
 
 // Faces in their pictures, from the picture's origin (unmirrored): the customer's head with its
@@ -159,8 +161,20 @@ std::vector<Box> guide_rather_clear(const engine::World& world, const engine::Ob
   return out;
 }
 
+std::vector<Box> guide_buttons_clear(const engine::World& world) {
+  std::vector<Box> out;
+  for (const engine::KindName button : {core::kMenuButton, core::kSoundSwitch}) {
+    const engine::KindId id = world.kind_id(button);
+    const engine::Object* o = id < 0 ? nullptr : world.first(id);
+    if (!shown(o)) continue;
+    if (const auto b = o->bbox()) out.push_back(*b);
+  }
+  return out;
+}
+
 HandPlacement place_hand(const engine::SpriteInfo& hand, const Box& target,
-                         const std::vector<Box>& keep_clear, const std::vector<Box>& rather_clear) {
+                         const std::vector<Box>& keep_clear, const std::vector<Box>& rather_clear,
+                         const std::vector<Box>& buttons_clear) {
   const double cx = (target.left + target.right) / 2, cy = (target.top + target.bottom) / 2;
   const double quarter = (target.right - target.left) / 4;
   // Nearest first; straight before slanted; a little further off when nothing near is clear.
@@ -190,6 +204,7 @@ HandPlacement place_hand(const engine::SpriteInfo& hand, const Box& target,
                         swept.right <= scene.right && swept.bottom <= scene.bottom;
     double covered = inside ? 0 : 1e12;
     for (const Box& b : keep_clear) covered += kMustWeight * overlap_area(swept, b);
+    for (const Box& b : buttons_clear) covered += kButtonWeight * overlap_area(swept, b);
     for (const Box& b : rather_clear) covered += overlap_area(swept, b);
     if (covered == 0) return at;
     if (covered < least) {

@@ -29,11 +29,16 @@ std::vector<Box> guide_keep_clear(const engine::World& world);
 // at it, so it keeps off them where it can.
 std::vector<Box> guide_rather_clear(const engine::World& world, const engine::Object& target);
 
+// The menu button and the sound switch standing low on the floor: a hand over one invites the
+// tap that leaves the day or silences it, so it keeps off them before any other target.
+std::vector<Box> guide_buttons_clear(const engine::World& world);
+
 // Beside the target, pointing at it, clear of every box in `keep_clear` and inside the scene
-// over its whole bob, and clear of `rather_clear` where a side is; where no side is clear of
-// `keep_clear`, the side that covers least of it.
+// over its whole bob, and clear of `buttons_clear`, then of `rather_clear`, where a side is;
+// where no side is clear of `keep_clear`, the side that covers least of it.
 HandPlacement place_hand(const engine::SpriteInfo& hand, const Box& target,
                          const std::vector<Box>& keep_clear,
-                         const std::vector<Box>& rather_clear = {});
+                         const std::vector<Box>& rather_clear = {},
+                         const std::vector<Box>& buttons_clear = {});
 
 }  // namespace restaurant

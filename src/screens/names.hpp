@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/names.hpp"
 #include "engine/kind_name.hpp"
 
 namespace screens {
@@ -13,8 +14,8 @@ inline constexpr engine::KindName kAchievementsButton = "btn_achievements";
 inline constexpr engine::KindName kLeaderboardButton = "btn_leaderboard";
 inline constexpr engine::KindName kPlayButton = "btn_play";
 inline constexpr engine::KindName kDaySelector = "cambiar_dia_desde_menu";
-inline constexpr engine::KindName kSoundSwitch = "btn_musica";
-inline constexpr engine::KindName kMenuButton = "btn_menu";
+inline constexpr engine::KindName kSoundSwitch = core::kSoundSwitch;
+inline constexpr engine::KindName kMenuButton = core::kMenuButton;
 inline constexpr engine::KindName kNewRecipeStarter = "init_room_new_recipe";
 inline constexpr engine::KindName kCompletedBanner = "cartel_game_completed";
 inline constexpr engine::KindName kBanknote = "billete_claro";

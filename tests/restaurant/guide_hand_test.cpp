@@ -1,5 +1,5 @@
 // The guide hand on the guided first day: it points at what to tap next and never covers a face,
-// an order bubble, the tray or a text, at any step of the day.
+// an order bubble, the tray, a text or one of the wall's buttons, at any step of the day.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,6 +142,17 @@ TEST(GuideHand, FollowingItPlaysTheFirstDayAndItNeverCoversWhatItShows) {
     if (!hand) continue;
     ++shown_steps;
     const Box box = painted(game.world(), *hand);
+    // The menu button and the sound switch low on the wall: a hand over one invites a tap that
+    // leaves or silences the day. With the waitress away from that wall a side is always clear.
+    const bool wall_free = game.find("camarera")->x > 300;
+    for (const char* button : {"btn_menu", "btn_musica"}) {
+      const auto picture = game.find(button)->bbox();
+      if (!wall_free) break;
+      if (!covers(box, {picture->left, picture->top, picture->right, picture->bottom})) continue;
+      ++covering_steps;
+      ADD_FAILURE() << "step " << game.world().steps() << ": the hand " << describe(box)
+                    << " covers " << button;
+    }
     for (const auto& [what, clear] : keep_clear(game.world(), frame)) {
       if (!covers(box, clear)) continue;
       ++covering_steps;

@@ -282,6 +282,58 @@ TEST(Pause, AFloorTapSparklesAtThePointAndClicksOnTheNextStep) {
   }
 }
 
+// A tap on one of the floor's buttons is the button's alone, wherever the button stands: on the
+// pause's bottom edge a sparkle would show over the pause panel and click after the resume; the
+// menu button and the sound switch stand low, below the band that makes no sparkle.
+TEST(Pause, ATapOnAFloorButtonMakesNoSparkle) {
+  struct Case {
+    const char* name;
+    double x, y;
+    size_t clicks;  // the button's own
+  };
+  const Case cases[] = {
+      {"the pause's bottom edge", 30, 64, 0},
+      {"the pause's corner", 64, 64, 0},
+      {"the menu button's bottom edge", restaurant::kFloorMenuButtonX, 461, 1},
+      {"the sound switch", restaurant::kFloorSoundSwitchX, restaurant::kFloorSoundSwitchY, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameWorld game;
+    open_day(game, 1);
+    game.clear_events();
+    game.tap(c.x, c.y);
+    game.step();
+    if (game.exists("cartel_pausa")) {
+      game.tap(kPanelX, kPanelY);
+      game.step();
+    }
+    game.step(3);
+    EXPECT_TRUE(rings(game).empty());
+    EXPECT_EQ(game.plays_of("click").size(), c.clicks);
+  }
+}
+
+// Sparkles are the floor's: thrown just before the pause they neither play on over the panel
+// nor run out behind it, and go on from where they stood once the day resumes.
+TEST(Pause, ASparkleWaitsBehindThePausePanel) {
+  GameWorld game;
+  open_day(game, 1);
+  game.tap(600, 300);
+  game.step(4);
+  ASSERT_FALSE(game.world().draw().particles.empty());
+  game.tap(kPauseX, kPauseY);
+  game.step();
+  ASSERT_TRUE(game.exists("cartel_pausa"));
+  for (int i = 0; i < 40; ++i) {
+    game.step();
+    EXPECT_TRUE(game.world().draw().particles.empty()) << i;
+  }
+  game.tap(kPanelX, kPanelY);
+  game.step();
+  EXPECT_FALSE(game.world().draw().particles.empty());
+}
+
 TEST(Pause, NoSparkleWhileTheFloorGateIsShut) {
   GameWorld opening;
   opening.start_day(1);
