@@ -1,5 +1,7 @@
 #include "app/dump.hpp"
 
+#include <optional>
+
 #include "app/json_out.hpp"
 
 namespace app {
@@ -26,6 +28,16 @@ class MemberWriter final : public engine::ValueWriter {
  private:
   JsonOut& out_;
 };
+
+void write_box(JsonOut& j, const std::optional<engine::Object::Box>& box) {
+  if (!box) return j.null();
+  j.open_array();
+  j.number(box->left);
+  j.number(box->top);
+  j.number(box->right);
+  j.number(box->bottom);
+  j.close_array();
+}
 
 void write_object(JsonOut& j, const engine::Object& o) {
   j.open_object();
@@ -62,29 +74,11 @@ void write_object(JsonOut& j, const engine::Object& o) {
   j.key("frame_speed");
   j.number(o.frame_speed);
   j.key("bbox");
-  if (const auto box = o.bbox()) {
-    j.open_array();
-    j.number(box->left);
-    j.number(box->top);
-    j.number(box->right);
-    j.number(box->bottom);
-    j.close_array();
-  } else {
-    j.null();
-  }
+  write_box(j, o.bbox());
   // Where a tap must land, for a kind that takes its taps in an area of its own.
   if (o.world().kinds().info(o.kind()).tap_area) {
     j.key("tap");
-    if (const auto box = o.tap_box()) {
-      j.open_array();
-      j.number(box->left);
-      j.number(box->top);
-      j.number(box->right);
-      j.number(box->bottom);
-      j.close_array();
-    } else {
-      j.null();
-    }
+    write_box(j, o.tap_box());
   }
   j.key("timers");
   j.open_array();

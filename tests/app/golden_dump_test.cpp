@@ -5,7 +5,6 @@
 
 #include <sys/wait.h>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,36 +14,16 @@
 
 #include "replay/rules.hpp"
 #include "support/game_world.hpp"
+#include "support/golden_scripts.hpp"
+#include "support/text_files.hpp"
 
 namespace {
 
+using testing_support::args_of;
+using testing_support::output_of;
+const auto text_of = testing_support::read_file;
+
 const std::filesystem::path kGolden = std::filesystem::path(TRAYRUSH_FIXTURES) / "golden";
-
-std::string text_of(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-std::string args_of(const std::string& script) {
-  std::istringstream in(script);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("# args: ", 0) == 0) return line.substr(8);
-  }
-  return {};
-}
-
-std::string output_of(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 65536> buffer;
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  ::pclose(pipe);
-  return out;
-}
 
 // Where two outputs first part, with a little of each, so that a failure says what moved.
 std::string first_difference(const std::string& want, const std::string& got) {

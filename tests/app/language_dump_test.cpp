@@ -2,7 +2,6 @@
 // every language, the pseudo-locale included.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,36 +9,16 @@
 #include <string>
 
 #include "support/game_world.hpp"
+#include "support/golden_scripts.hpp"
+#include "support/text_files.hpp"
 
 namespace {
 
+using testing_support::args_of;
+using testing_support::output_of;
+const auto text_of = testing_support::read_file;
+
 const std::filesystem::path kGolden = std::filesystem::path(TRAYRUSH_FIXTURES) / "golden";
-
-std::string text_of(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-std::string args_of(const std::string& script) {
-  std::istringstream in(script);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("# args: ", 0) == 0) return line.substr(8);
-  }
-  return {};
-}
-
-std::string output_of(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 65536> buffer;
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  ::pclose(pipe);
-  return out;
-}
 
 TEST(LanguageDump, EveryLanguageDumpsTheRecordedGame) {
   for (const char* script_name : {"menu", "day5"}) {
