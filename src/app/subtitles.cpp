@@ -113,6 +113,8 @@ void Subtitles::after_step(const engine::World& world) {
 void Subtitles::dress(const engine::World& world, engine::Dressing& out) const {
   const bool sound_on = core::globals(world).musica == 1;
   if (sound_on && !with_sound_on_()) return;
+  // Under the pause card, as the floor is; a line still speaking on resume shows again.
+  if (world.exists(restaurant::kPausePanel)) return;
   for (const Line& l : lines_) {
     out.add_words({l.words, l.x, l.y, kWordsSize, kWordsColour, 0, true});
   }

@@ -22,6 +22,7 @@ inline constexpr engine::KindName kDayLabel = "label_day";
 inline constexpr engine::KindName kGoalLabel = "label_goal";
 inline constexpr engine::KindName kClockHand = "aguja_reloj";
 inline constexpr engine::KindName kPauseButton = "btn_pausa";
+inline constexpr engine::KindName kPausePanel = "cartel_pausa";
 inline constexpr engine::KindName kCola = kColaRow.kind;
 inline constexpr engine::KindName kAngryFace = "cara_enfadada";
 
