@@ -141,10 +141,9 @@ std::string number_text(double value) {
   return buffer;
 }
 
-constexpr double kOfflineY = 112;
-
-// A server was asked for but has not answered: what shows is this device's own.
-void say_offline(engine::Overlay& o, const std::string& words, double y = kOfflineY) {
+// A server was asked for but has not answered: what shows is this device's own. Said beneath
+// what it speaks of, as the ribbon covers the top of the card.
+void say_offline(engine::Overlay& o, const std::string& words, double y) {
   o.labels.push_back({words, engine::kSceneCentreX, y, 17, kMuted, kBoardWidth});
 }
 
@@ -240,7 +239,8 @@ void show_achievements(engine::World& world) {
   engine::Overlay o = services_screen(words, "achievements", kAchievementsBoard);
   if (world.platform().services->server_configured() &&
       !world.platform().services->achievements_online()) {
-    say_offline(o, platform::say(words, "Offline: achievements on this device"));
+    // Between the last row's state and the closing hint.
+    say_offline(o, platform::say(words, "Offline: achievements on this device"), 391);
   }
   int i = 0;
   for (const auto& a : kAchievementsShown) {
@@ -281,7 +281,7 @@ void show_leaderboards(engine::World& world) {
     world.open_overlay(std::move(o));
     return;
   }
-  // Beneath the scores, where the online board has the name: the ribbon covers the top.
+  // Beneath the scores, where the online board has the name.
   if (services.server_configured()) {
     say_offline(o, platform::say(words, "Offline: scores on this device"), 372);
   }
