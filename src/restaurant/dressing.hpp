@@ -9,8 +9,8 @@ namespace restaurant {
 
 // The floor's decorations (goal meter and its tick, clock slice, the score over coin sparks, the
 // ringing telephone, sold-out badges, the tray and its dishes, the pouring cola, reactions, moods,
-// the guide hand, the frozen floor under the pause panel, the floor's buttons left out under the
-// restock panel):
+// the guide hand, the frozen floor under the pause panel, the floor's buttons left out under a
+// cover that takes their taps):
 // pictures drawn from the state, never objects, so they change nothing a dump or a tap sees.
 void add_floor_dressers(engine::World& world);
 

@@ -399,12 +399,13 @@ TEST(RestockTest, TheFloorsButtonsLeaveThePictureWhileThePanelIsOpen) {
     for (const auto& d : floor.game.world().draw().sprites) n += d.sprite == id;
     return n;
   };
-  const char* const buttons[] = {"btn_menu", "btn_musica", "btn_pausa"};
+  const char* const buttons[] = {"btn_menu", "btn_musica"};
   for (const char* b : buttons) EXPECT_EQ(drawn(b), 1) << b;
   floor.tap_telephone();
   for (const char* b : buttons) EXPECT_EQ(drawn(b), 0) << "as it opens: " << b;
   floor.game.step(10);
   for (const char* b : buttons) EXPECT_EQ(drawn(b), 0) << "open: " << b;
+  EXPECT_EQ(drawn("btn_pausa"), 0);
   const engine::Object* sound = floor.game.find("btn_musica");
   ASSERT_NE(sound, nullptr);
   floor.game.tap(*sound);
