@@ -122,7 +122,10 @@ void rating_prompt(engine::World& world, const std::string& english_message,
 namespace {
 constexpr std::uint32_t kMuted = 0x9A8A7A;
 constexpr std::uint32_t kDone = 0x2E8B3E;
-constexpr double kCloseHintY = 424;
+// Beneath the board, on the dimmed screen: on the board's bottom edge it stood half over the
+// frame's dark rim.
+constexpr double kCloseHintY = 458;
+constexpr std::uint32_t kCloseHintInk = 0xFFF3E0;
 
 engine::Overlay services_screen(const platform::Words* words, std::string name,
                                 std::string sprite) {
@@ -131,7 +134,7 @@ engine::Overlay services_screen(const platform::Words* words, std::string name,
   o.sprite = std::move(sprite);
   o.close_on_any_tap = true;
   o.labels.push_back({platform::say(words, "tap to close"), engine::kSceneCentreX, kCloseHintY, 18,
-                      kInk, kBoardWidth});
+                      kCloseHintInk, kBoardWidth});
   return o;
 }
 
@@ -239,7 +242,7 @@ void show_achievements(engine::World& world) {
   engine::Overlay o = services_screen(words, "achievements", kAchievementsBoard);
   if (world.platform().services->server_configured() &&
       !world.platform().services->achievements_online()) {
-    // Between the last row's state and the closing hint.
+    // Beneath the last row's state, on the board.
     say_offline(o, platform::say(words, "Offline: achievements on this device"), 391);
   }
   int i = 0;

@@ -88,6 +88,27 @@ TEST(ServicesScreens, TheOfflineAchievementsLineStandsClearOfTheRibbonAndTheRows
   game.world().platform().services = own;
 }
 
+// The closing hint stands beneath the board, whose frame's dark rim ends at y 442, and within
+// the scene: on the board's bottom edge it read half over the rim.
+TEST(ServicesScreens, TheClosingHintStandsBeneathTheBoard) {
+  constexpr double kBoardBottom = 442;
+  GameWorld game;
+  game.boot();
+  game.step(330);
+  for (const auto show : {screens::show_achievements, screens::show_leaderboards}) {
+    show(game.world());
+    ASSERT_TRUE(game.world().overlay());
+    const auto& labels = game.world().overlay()->labels;
+    const auto hint = std::find_if(labels.begin(), labels.end(),
+                                   [](const auto& l) { return l.text == "tap to close"; });
+    ASSERT_NE(hint, labels.end()) << game.world().overlay()->name;
+    EXPECT_GE(band_of(*hint).top, kBoardBottom) << game.world().overlay()->name;
+    EXPECT_LE(band_of(*hint).bottom, 480) << game.world().overlay()->name;
+    game.tap(427, 240);
+    game.step();
+  }
+}
+
 // A server's services as the screens see them: a board of seven and this player ninth.
 class BoardOfSeven final : public platform::Services {
  public:
