@@ -126,6 +126,37 @@ TEST(Subtitles, APauseHidesTheWordsAndResumeShowsThemWhileTheCueLasts) {
   }
 }
 
+// The restock panel covers the floor and its speakers: their words go under it too, and show
+// again when it closes while the cue still speaks.
+TEST(Subtitles, TheRestockPanelHidesTheWordsUntilItCloses) {
+  GameWorld game(3);
+  game.start_day(1);
+  game.g().musica = 0;
+  app::Subtitles subtitles([] { return true; });
+  const auto words_drawn = [&] {
+    engine::Dressing dressing;
+    subtitles.dress(game.world(), dressing);
+    return dressing.words.size();
+  };
+  for (int i = 0; i < 3000 && subtitles.lines().empty(); ++i) {
+    game.step();
+    subtitles.after_step(game.world());
+  }
+  ASSERT_FALSE(subtitles.lines().empty()) << "no greeting";
+  ASSERT_EQ(words_drawn(), 1u);
+  game.tap(*game.find(std::string(restaurant::kTelephone)));
+  game.step(11);
+  subtitles.after_step(game.world());
+  ASSERT_TRUE(game.exists("cerrar_cartel_comprar"));
+  EXPECT_EQ(words_drawn(), 0u) << "under the panel";
+  game.tap(*game.find("cerrar_cartel_comprar"));
+  game.step(2);
+  subtitles.after_step(game.world());
+  ASSERT_FALSE(game.exists("cartel_comprar"));
+  ASSERT_FALSE(subtitles.lines().empty()) << "the cue ended before the panel closed";
+  EXPECT_EQ(words_drawn(), 1u);
+}
+
 // The goodbyes of customers who waited too long have their words too, each customer's own.
 TEST(Subtitles, EveryVoiceOfAPlayedDayHasItsWords) {
   GameWorld game(12);
