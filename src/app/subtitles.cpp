@@ -5,6 +5,7 @@
 #include "app/voice_words.hpp"
 #include "audio/names.hpp"
 #include "audio/sound_board.hpp"
+#include "core/floor_cover.hpp"
 #include "core/globals.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/names.hpp"
@@ -113,6 +114,12 @@ void Subtitles::after_step(const engine::World& world) {
 void Subtitles::dress(const engine::World& world, engine::Dressing& out) const {
   const bool sound_on = core::globals(world).musica == 1;
   if (sound_on && !with_sound_on_()) return;
+  // Under the pause card or the restock panel, as the floor is; a line still speaking when it
+  // goes shows again.
+  if (world.exists(restaurant::kPausePanel) ||
+      core::floor_covered(world, {.restock_panel = true})) {
+    return;
+  }
   for (const Line& l : lines_) {
     out.add_words({l.words, l.x, l.y, kWordsSize, kWordsColour, 0, true});
   }

@@ -13,8 +13,10 @@ namespace app {
 
 // The voices' words in a small card by the customer who speaks, for as long as the cue lasts:
 // always while the sound is off (the cue's moment still comes, unheard), and with the sound on
-// when the player asks for subtitles. It reads the floor's sound board and customers after each
-// step and adds only lettering, so no dump, tap or draw of the game sees it.
+// when the player asks for subtitles; never over the pause card or the
+// restock panel. It reads the floor's sound board
+// and customers after each step and adds only lettering, so no dump, tap or draw of the game sees
+// it.
 class Subtitles final : public engine::Dresser {
  public:
   struct Line {

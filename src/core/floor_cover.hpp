@@ -14,6 +14,10 @@ struct Covers {
   bool day_opening = false;    // the day's banner and "let's go"
 };
 inline constexpr Covers kEveryCover{.restock_panel = true, .day_result = true, .day_opening = true};
+// The covers the floor's own buttons give way to, their taps and their pictures alike; the pause
+// button gives way to every cover.
+inline constexpr Covers kMenuButtonCovers{.restock_panel = true};
+inline constexpr Covers kSoundSwitchCovers{.restock_panel = true, .day_result = true};
 
 inline bool floor_covered(const engine::World& world, Covers covers) {
   return (covers.restock_panel && world.exists(kRestockPanel)) ||

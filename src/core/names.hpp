@@ -28,5 +28,7 @@ inline constexpr engine::KindName kLetsGo = "lets_go";
 // The screens' buttons that also stand on the floor, whose taps the floor leaves to them.
 inline constexpr engine::KindName kSoundSwitch = "btn_musica";
 inline constexpr engine::KindName kMenuButton = "btn_menu";
+// The floor's pause button, which a watched day leaves out of its picture beside the two above.
+inline constexpr engine::KindName kPauseButton = "btn_pausa";
 
 }  // namespace core

@@ -19,6 +19,16 @@ struct Dressing {
   std::vector<Placed> among;     // sorted in with the objects by depth, in front at equal depth
   std::vector<SpriteDraw> top;   // over the end-of-draw texts and the bursts
   std::vector<LabelDraw> words;  // lettered over everything of the game (the voices' subtitles)
+  // Kinds left out of this frame, with their end-of-draw texts: a control standing under a
+  // cover that takes its taps need not show through it. They stay as they are for everything else.
+  std::vector<int> hidden;
+
+  void hide(int kind) { hidden.push_back(kind); }
+  bool hides(int kind) const {
+    for (const int k : hidden)
+      if (k == kind) return true;
+    return false;
+  }
 
   void add(int depth, SpriteDraw draw) { among.push_back({depth, draw}); }
   void add_top(SpriteDraw draw) { top.push_back(draw); }

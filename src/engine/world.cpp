@@ -503,6 +503,7 @@ DrawList World::draw_active() {
   std::vector<Dressing::Placed> shown;
   for (const auto& o : objects_) {
     if (!o->alive_ || !o->active_ || !o->visible || o->sprite == kNoSprite) continue;
+    if (dressing.hides(o->kind_)) continue;
     const int frames = std::max(1, o->frame_count());
     const int frame = ((static_cast<int>(o->frame) % frames) + frames) % frames;
     shown.push_back(
@@ -520,7 +521,7 @@ DrawList World::draw_active() {
   const size_t count = drawing_end_.size();
   for (size_t i = 0; i < count; ++i) {
     Object* o = drawing_end_[i];
-    if (o->alive_ && o->active_ && o->visible) o->on_draw_end(*this);
+    if (o->alive_ && o->active_ && o->visible && !dressing.hides(o->kind_)) o->on_draw_end(*this);
   }
   drawing_ = nullptr;
   particles_.draw(out.particles, [this](Particles::Owner id) {

@@ -10,6 +10,7 @@ void add_floor_dressers(engine::World& world) {
   world.add_dresser(make_reaction_dressing(sprites));
   world.add_dresser(make_guide_dressing(sprites, world.kinds()));
   world.add_dresser(make_pause_dressing());
+  world.add_dresser(make_button_dressing());
 }
 
 }  // namespace restaurant

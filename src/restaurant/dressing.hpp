@@ -9,7 +9,8 @@ namespace restaurant {
 
 // The floor's decorations (goal meter and its tick, clock slice, the score over coin sparks, the
 // ringing telephone, sold-out badges, the tray and its dishes, the pouring cola, reactions, moods,
-// the guide hand, the frozen floor under the pause panel):
+// the guide hand, the frozen floor under the pause panel, the floor's buttons left out under a
+// cover that takes their taps):
 // pictures drawn from the state, never objects, so they change nothing a dump or a tap sees.
 void add_floor_dressers(engine::World& world);
 
@@ -17,6 +18,7 @@ std::unique_ptr<engine::Dresser> make_hud_dressing(const engine::SpriteCatalogue
 std::unique_ptr<engine::Dresser> make_station_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_reaction_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_pause_dressing();
+std::unique_ptr<engine::Dresser> make_button_dressing();
 std::unique_ptr<engine::Dresser> make_mood_dressing(const engine::SpriteCatalogue& sprites);
 std::unique_ptr<engine::Dresser> make_guide_dressing(const engine::SpriteCatalogue& sprites,
                                                      const engine::KindRegistry& kinds);

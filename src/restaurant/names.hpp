@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/names.hpp"
 #include "engine/kind_name.hpp"
 
 #include "restaurant/customers.hpp"
@@ -21,7 +22,8 @@ inline constexpr engine::KindName kTrash = "basura";
 inline constexpr engine::KindName kDayLabel = "label_day";
 inline constexpr engine::KindName kGoalLabel = "label_goal";
 inline constexpr engine::KindName kClockHand = "aguja_reloj";
-inline constexpr engine::KindName kPauseButton = "btn_pausa";
+inline constexpr engine::KindName kPauseButton = core::kPauseButton;
+inline constexpr engine::KindName kPausePanel = "cartel_pausa";
 inline constexpr engine::KindName kCola = kColaRow.kind;
 inline constexpr engine::KindName kAngryFace = "cara_enfadada";
 

@@ -8,7 +8,7 @@ namespace screens {
 
 void MenuButton::on_tap(engine::World& world, double, double) {
   // The restock panel covers the whole floor, this button too.
-  if (core::floor_covered(world, {.restock_panel = true})) return;
+  if (core::floor_covered(world, core::kMenuButtonCovers)) return;
   audio::play_cue(world, "click");
   world.goto_scene("room_menu");
 }

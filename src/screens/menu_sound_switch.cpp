@@ -49,7 +49,7 @@ void SoundSwitch::on_step(engine::World& world) {
 }
 
 void SoundSwitch::on_tap(engine::World& world, double, double) {
-  if (core::floor_covered(world, {.restock_panel = true, .day_result = true})) return;
+  if (core::floor_covered(world, core::kSoundSwitchCovers)) return;
   core::Globals& g = core::globals(world);
   // The music goes through the sound board, so only a scene that holds one hears the change.
   if (g.musica == 1) {

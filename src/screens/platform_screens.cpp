@@ -122,7 +122,10 @@ void rating_prompt(engine::World& world, const std::string& english_message,
 namespace {
 constexpr std::uint32_t kMuted = 0x9A8A7A;
 constexpr std::uint32_t kDone = 0x2E8B3E;
-constexpr double kCloseHintY = 424;
+// Beneath the board, on the dimmed screen: on the board's bottom edge it stood half over the
+// frame's dark rim.
+constexpr double kCloseHintY = 458;
+constexpr std::uint32_t kCloseHintInk = 0xFFF3E0;
 
 engine::Overlay services_screen(const platform::Words* words, std::string name,
                                 std::string sprite) {
@@ -131,7 +134,7 @@ engine::Overlay services_screen(const platform::Words* words, std::string name,
   o.sprite = std::move(sprite);
   o.close_on_any_tap = true;
   o.labels.push_back({platform::say(words, "tap to close"), engine::kSceneCentreX, kCloseHintY, 18,
-                      kInk, kBoardWidth});
+                      kCloseHintInk, kBoardWidth});
   return o;
 }
 
@@ -141,10 +144,9 @@ std::string number_text(double value) {
   return buffer;
 }
 
-constexpr double kOfflineY = 112;
-
-// A server was asked for but has not answered: what shows is this device's own.
-void say_offline(engine::Overlay& o, const std::string& words, double y = kOfflineY) {
+// A server was asked for but has not answered: what shows is this device's own. Said beneath
+// what it speaks of, as the ribbon covers the top of the card.
+void say_offline(engine::Overlay& o, const std::string& words, double y) {
   o.labels.push_back({words, engine::kSceneCentreX, y, 17, kMuted, kBoardWidth});
 }
 
@@ -240,7 +242,8 @@ void show_achievements(engine::World& world) {
   engine::Overlay o = services_screen(words, "achievements", kAchievementsBoard);
   if (world.platform().services->server_configured() &&
       !world.platform().services->achievements_online()) {
-    say_offline(o, platform::say(words, "Offline: achievements on this device"));
+    // Beneath the last row's state, on the board.
+    say_offline(o, platform::say(words, "Offline: achievements on this device"), 391);
   }
   int i = 0;
   for (const auto& a : kAchievementsShown) {
@@ -281,7 +284,7 @@ void show_leaderboards(engine::World& world) {
     world.open_overlay(std::move(o));
     return;
   }
-  // Beneath the scores, where the online board has the name: the ribbon covers the top.
+  // Beneath the scores, where the online board has the name.
   if (services.server_configured()) {
     say_offline(o, platform::say(words, "Offline: scores on this device"), 372);
   }

@@ -13,6 +13,7 @@
 #include "screens/options_screen.hpp"
 #include "screens/platform_screens.hpp"
 #include "support/game_world.hpp"
+#include "support/offline_services.hpp"
 
 namespace {
 
@@ -87,6 +88,18 @@ TEST_F(LabelFit, TheScreensLinesFitInThePseudoLocale) {
     game.tap(1, 1);
     game.step();
   }
+  // A server asked for that does not answer: each screen says so in a line of its own.
+  auto* const own = game.world().platform().services;
+  testing_support::OfflineServices offline(*own);
+  game.world().platform().services = &offline;
+  for (const auto& [name, open] : screens) {
+    if (name != std::string("achievements") && name != std::string("leaderboards")) continue;
+    open(game.world());
+    expect_fits(game.world(), std::string(name) + " offline");
+    game.tap(1, 1);
+    game.step();
+  }
+  game.world().platform().services = own;
 }
 
 TEST_F(LabelFit, AShortLineKeepsItsSize) {

@@ -10,6 +10,7 @@
 #include "app/voice_words.hpp"
 #include "restaurant/customers.hpp"
 #include "restaurant/names.hpp"
+#include "restaurant/pause.hpp"
 #include "support/autoplay.hpp"
 #include "support/game_world.hpp"
 
@@ -87,6 +88,74 @@ INSTANTIATE_TEST_SUITE_P(Sound, SubtitlesTest,
                                            Case{true, false, false, "SoundOnNotAsked"},
                                            Case{true, true, true, "SoundOnAsked"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Paused, the words go under the pause card with the floor; on resume they show again only while
+// the cue still speaks.
+TEST(Subtitles, APauseHidesTheWordsAndResumeShowsThemWhileTheCueLasts) {
+  for (const bool outlived : {false, true}) {
+    GameWorld game(3);
+    game.start_day(1);
+    game.g().musica = 0;
+    app::Subtitles subtitles([] { return true; });
+    const auto words_drawn = [&] {
+      engine::Dressing dressing;
+      subtitles.dress(game.world(), dressing);
+      return dressing.words.size();
+    };
+    for (int i = 0; i < 3000 && subtitles.lines().empty(); ++i) {
+      game.step();
+      subtitles.after_step(game.world());
+    }
+    ASSERT_FALSE(subtitles.lines().empty()) << "no greeting";
+    const std::uint64_t until = subtitles.lines().front().until;
+    ASSERT_EQ(words_drawn(), 1u);
+    restaurant::press_pause(game.world());
+    game.step();
+    subtitles.after_step(game.world());
+    ASSERT_TRUE(game.exists(std::string(restaurant::kPausePanel)));
+    EXPECT_EQ(words_drawn(), 0u) << "paused";
+    while (outlived && game.world().steps() < until) {
+      game.step();
+      subtitles.after_step(game.world());
+    }
+    game.tap(*game.find(std::string(restaurant::kPausePanel)));
+    game.step();
+    subtitles.after_step(game.world());
+    ASSERT_FALSE(game.exists(std::string(restaurant::kPausePanel)));
+    EXPECT_EQ(words_drawn(), outlived ? 0u : 1u) << (outlived ? "cue over" : "cue speaking");
+  }
+}
+
+// The restock panel covers the floor and its speakers: their words go under it too, and show
+// again when it closes while the cue still speaks.
+TEST(Subtitles, TheRestockPanelHidesTheWordsUntilItCloses) {
+  GameWorld game(3);
+  game.start_day(1);
+  game.g().musica = 0;
+  app::Subtitles subtitles([] { return true; });
+  const auto words_drawn = [&] {
+    engine::Dressing dressing;
+    subtitles.dress(game.world(), dressing);
+    return dressing.words.size();
+  };
+  for (int i = 0; i < 3000 && subtitles.lines().empty(); ++i) {
+    game.step();
+    subtitles.after_step(game.world());
+  }
+  ASSERT_FALSE(subtitles.lines().empty()) << "no greeting";
+  ASSERT_EQ(words_drawn(), 1u);
+  game.tap(*game.find(std::string(restaurant::kTelephone)));
+  game.step(11);
+  subtitles.after_step(game.world());
+  ASSERT_TRUE(game.exists("cerrar_cartel_comprar"));
+  EXPECT_EQ(words_drawn(), 0u) << "under the panel";
+  game.tap(*game.find("cerrar_cartel_comprar"));
+  game.step(2);
+  subtitles.after_step(game.world());
+  ASSERT_FALSE(game.exists("cartel_comprar"));
+  ASSERT_FALSE(subtitles.lines().empty()) << "the cue ended before the panel closed";
+  EXPECT_EQ(words_drawn(), 1u);
+}
 
 // The goodbyes of customers who waited too long have their words too, each customer's own.
 TEST(Subtitles, EveryVoiceOfAPlayedDayHasItsWords) {

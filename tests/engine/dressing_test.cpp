@@ -64,4 +64,35 @@ TEST_F(DressingTest, DecorationsTakeNoIdNoTapAndSeeEveryStep) {
   EXPECT_EQ(steps_seen, 3);
 }
 
+// Hides the kind "hidden" from every frame; it counts the taps the hidden box takes.
+struct Tapped : engine::Object {
+  int* taps = nullptr;
+  void on_tap(engine::World&, double, double) override { ++*taps; }
+};
+struct Hider : engine::Dresser {
+  void dress(const engine::World& world, engine::Dressing& out) const override {
+    out.hide(world.kind_id("hidden"));
+  }
+  std::vector<Dressed> pictures() const override { return {}; }
+};
+
+// A hidden kind leaves the picture only: the other kinds stay, and its objects still take taps.
+TEST(DressingHide, AHiddenKindLeavesThePictureButKeepsItsTaps) {
+  testing_support::BareWorld bare;
+  bare.sprites.add({"square", 1, 20, 10, 10, 5});
+  bare.kinds.add<Box>("box", "square", 0);
+  bare.kinds.add<Tapped>("hidden", "square", 0);
+  bare.make();
+  bare.world->add_dresser(std::make_unique<Hider>());
+  int taps = 0;
+  bare.world->create("box", 100, 100);
+  static_cast<Tapped*>(bare.world->create("hidden", 300, 300))->taps = &taps;
+  const auto frame = bare.world->draw();
+  ASSERT_EQ(frame.sprites.size(), 1u);
+  EXPECT_EQ(frame.sprites[0].x, 100);
+  bare.world->queue_tap(300, 300);
+  bare.steps(1);
+  EXPECT_EQ(taps, 1);
+}
+
 }  // namespace

@@ -359,3 +359,45 @@ TEST(DayResult, EitherBannerClosesAnOpenRestockPanelUncharged) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many times a picture is in the frame.
+int drawn(engine::World& world, const char* sprite) {
+  const auto id = world.sprites().find(sprite);
+  int n = 0;
+  for (const auto& d : world.draw().sprites) n += d.sprite == id;
+  return n;
+}
+
+// The floor's buttons show only while they answer: the pause button from the clock's start to the
+// result, the sound switch but for the result, the menu button throughout.
+TEST(DayResult, TheFloorsButtonsShowOnlyWhileTheyAnswer) {
+  struct Case {
+    const char* moment;
+    int pause, sound, menu;
+  };
+  for (const Case c : {Case{"opening", 0, 1, 1}, Case{"running", 1, 1, 1}, Case{"won", 0, 0, 1},
+                       Case{"lost", 0, 0, 1}}) {
+    SCOPED_TRACE(c.moment);
+    GameWorld game;
+    const std::string moment = c.moment;
+    if (moment == "opening") {
+      game.start_day(3);
+      game.step(5);
+      ASSERT_TRUE(game.exists("cartel_day") || game.exists("lets_go"));
+    } else {
+      open_day(game, 3);
+    }
+    if (moment == "won" || moment == "lost") end_day_now(game, moment == "won");
+    EXPECT_EQ(drawn(game.world(), "btn_pausa"), c.pause);
+    EXPECT_EQ(drawn(game.world(), "btn_musica"), c.sound);
+    EXPECT_EQ(drawn(game.world(), "btn_menu"), c.menu);
+    const double sound_before = game.g().musica;
+    game.tap(*game.find("btn_musica"));
+    game.step();
+    EXPECT_EQ(game.g().musica != sound_before, c.sound == 1) << "the switch's answer";
+  }
+}
+
+}  // namespace

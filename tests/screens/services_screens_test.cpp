@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "screens/platform_screens.hpp"
 #include "support/game_world.hpp"
+#include "support/offline_services.hpp"
 
 namespace {
 
@@ -49,6 +51,62 @@ TEST(ServicesScreens, TheLeaderboardShowsTheBestAndTheLatestAndBestTotals) {
   EXPECT_EQ(labels_reading(game.world(), "1.   2000"), 1);  // the latest first
   EXPECT_EQ(labels_reading(game.world(), "1.   3000"), 1);  // the best first
   EXPECT_EQ(labels_reading(game.world(), "3.   1000"), 2);
+}
+
+// The line's box, a little taller than its lettering.
+struct Band {
+  double top, bottom;
+};
+Band band_of(const engine::LabelDraw& label) {
+  return {label.y - 0.7 * label.size, label.y + 0.7 * label.size};
+}
+
+// The offline line reads whole: beneath the ribbon (which reaches down to y 130 at its tails),
+// clear of the ten achievements and of the closing hint.
+TEST(ServicesScreens, TheOfflineAchievementsLineStandsClearOfTheRibbonAndTheRows) {
+  constexpr double kRibbonBottom = 130;
+  GameWorld game;
+  game.boot();
+  game.step(330);
+  auto* const own = game.world().platform().services;
+  testing_support::OfflineServices server(*own);
+  game.world().platform().services = &server;
+  screens::show_achievements(game.world());
+  ASSERT_TRUE(game.world().overlay());
+  const auto& labels = game.world().overlay()->labels;
+  const auto offline = std::find_if(labels.begin(), labels.end(), [](const auto& l) {
+    return l.text == "Offline: achievements on this device";
+  });
+  ASSERT_NE(offline, labels.end());
+  const Band line = band_of(*offline);
+  EXPECT_GE(line.top, kRibbonBottom);
+  for (const auto& other : labels) {
+    if (&other == &*offline) continue;
+    const Band b = band_of(other);
+    EXPECT_TRUE(b.bottom <= line.top || b.top >= line.bottom) << "\"" << other.text << "\"";
+  }
+  game.world().platform().services = own;
+}
+
+// The closing hint stands beneath the board, whose frame's dark rim ends at y 442, and within
+// the scene: on the board's bottom edge it read half over the rim.
+TEST(ServicesScreens, TheClosingHintStandsBeneathTheBoard) {
+  constexpr double kBoardBottom = 442;
+  GameWorld game;
+  game.boot();
+  game.step(330);
+  for (const auto show : {screens::show_achievements, screens::show_leaderboards}) {
+    show(game.world());
+    ASSERT_TRUE(game.world().overlay());
+    const auto& labels = game.world().overlay()->labels;
+    const auto hint = std::find_if(labels.begin(), labels.end(),
+                                   [](const auto& l) { return l.text == "tap to close"; });
+    ASSERT_NE(hint, labels.end()) << game.world().overlay()->name;
+    EXPECT_GE(band_of(*hint).top, kBoardBottom) << game.world().overlay()->name;
+    EXPECT_LE(band_of(*hint).bottom, 480) << game.world().overlay()->name;
+    game.tap(427, 240);
+    game.step();
+  }
 }
 
 // A server's services as the screens see them: a board of seven and this player ninth.

@@ -389,6 +389,34 @@ TEST(RestockTest, CloseButtonLeavesWithoutCharging) {
   EXPECT_EQ(floor.g().importe_comprado, 0);
 }
 
+// The floor's buttons take no tap while the panel is open: they do not show under its frame and
+// its balance plate either, and come back with their taps when it closes.
+TEST(RestockTest, TheFloorsButtonsLeaveThePictureWhileThePanelIsOpen) {
+  Floor floor(1, kFullStock);
+  const auto drawn = [&floor](const char* sprite) {
+    const auto id = floor.game.world().sprites().find(sprite);
+    int n = 0;
+    for (const auto& d : floor.game.world().draw().sprites) n += d.sprite == id;
+    return n;
+  };
+  const char* const buttons[] = {"btn_menu", "btn_musica"};
+  for (const char* b : buttons) EXPECT_EQ(drawn(b), 1) << b;
+  floor.tap_telephone();
+  for (const char* b : buttons) EXPECT_EQ(drawn(b), 0) << "as it opens: " << b;
+  floor.game.step(10);
+  for (const char* b : buttons) EXPECT_EQ(drawn(b), 0) << "open: " << b;
+  EXPECT_EQ(drawn("btn_pausa"), 0);
+  const engine::Object* sound = floor.game.find("btn_musica");
+  ASSERT_NE(sound, nullptr);
+  floor.game.tap(*sound);
+  floor.game.step();
+  EXPECT_EQ(floor.g().musica, 1);
+  floor.tap("cerrar_cartel_comprar");
+  floor.game.step();
+  ASSERT_TRUE(floor.panel_parts_gone());
+  for (const char* b : buttons) EXPECT_EQ(drawn(b), 1) << "closed: " << b;
+}
+
 TEST(RestockTest, DayEndingWhileThePanelIsOpenFadesItAndClosesItWithoutCharge) {
   struct Case {
     const char* tapped;  // a control tapped 5 steps into the fade, or nothing

@@ -2,16 +2,36 @@
 
 #include <algorithm>
 
+#include "core/names.hpp"
 #include "core/scene_flow.hpp"
+#include "engine/dressing.hpp"
 
 namespace app::watch {
+
+namespace {
+// The watched player's own buttons are theirs: a watcher's taps reach the bar only, so the day
+// shows without them rather than with buttons that would not answer.
+class WithoutFloorButtons final : public engine::Dresser {
+ public:
+  void dress(const engine::World& world, engine::Dressing& out) const override {
+    for (const engine::KindName kind :
+         {core::kPauseButton, core::kMenuButton, core::kSoundSwitch}) {
+      const engine::KindId id = world.kind_id(kind);
+      if (id >= 0) out.hide(id);
+    }
+  }
+  std::vector<Dressed> pictures() const override { return {}; }
+};
+}  // namespace
 
 Watching::Watching(replay::Replay replay, platform::Audio* audio, platform::Device* device,
                    platform::Log* log, bool with_share)
     : showing_(std::move(replay), audio, device, log),
       audio_(audio),
       pictures_(showing_.world().sprites()),
-      with_share_(with_share) {}
+      with_share_(with_share) {
+  showing_.world().add_dresser(std::make_unique<WithoutFloorButtons>());
+}
 
 bool Watching::over() {
   const auto& player = showing_.player();

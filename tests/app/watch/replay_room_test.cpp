@@ -11,6 +11,7 @@
 #include "core/scene_flow.hpp"
 #include "replay/script_line.hpp"
 #include "replay/showing.hpp"
+#include "restaurant/floor_day.hpp"
 #include "restaurant/layout.hpp"
 #include "support/game_world.hpp"
 #include "support/text_files.hpp"
@@ -123,6 +124,34 @@ TEST_F(RoomOverTheMenu, ARowPlaysItsDayWhileTheMenuWaitsAndBackGoesToTheListThen
   room->step();
   EXPECT_EQ(game->world().steps(), menu_steps + 1);
   EXPECT_FALSE(room->quit_requested());
+}
+
+// The watched player's buttons would not answer the watcher: the day shows without them, the bar
+// there or not, and the game's own floor keeps them.
+TEST_F(RoomOverTheMenu, AWatchedDayShowsWithoutThePlayersFloorButtons) {
+  room->tap(kButtonX, kButtonY);
+  room->tap(427, 160);
+  auto* watching = room->watching();
+  ASSERT_TRUE(watching);
+  for (int i = 0; i < 300; ++i) room->step();
+  const auto drawn = [](engine::World& world, const engine::DrawList& list, const char* sprite) {
+    const auto id = world.sprites().find(sprite);
+    return std::count_if(list.sprites.begin(), list.sprites.end(),
+                         [id](const engine::SpriteDraw& d) { return d.sprite == id; });
+  };
+  const char* const buttons[] = {"btn_menu", "btn_musica", "btn_pausa"};
+  for (const bool bar : {true, false}) {
+    if (!bar) room->advance_watching(app::watch::Watching::kBarShownFrames);
+    const auto list = room->draw();
+    for (const char* b : buttons) EXPECT_EQ(drawn(room->world(), list, b), 0) << b;
+  }
+  room->back();
+  room->back();
+  GameWorld floor(3);
+  testing_support::open_day(floor, 3);
+  for (const char* b : buttons) {
+    EXPECT_EQ(drawn(floor.world(), floor.world().draw(), b), 1) << "on the floor: " << b;
+  }
 }
 
 // A kept file that went bad after the list was opened (another copy of the game pruned it, a
