@@ -152,10 +152,19 @@ test("a new build is fetched only in the files that changed, and then starts wit
     proxy.reset();
     await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.ready;
+      // Watched from before the check: a small update may install and activate before update()
+      // resolves, leaving neither an installing nor a waiting worker to look at afterwards.
+      const activated = new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error("no new worker")), 30000);
+        registration.addEventListener("updatefound", () => {
+          const next = registration.installing;
+          const done = () => next.state === "activated" && (clearTimeout(timer), resolve());
+          next.addEventListener("statechange", done);
+          done();
+        });
+      });
       await registration.update();
-      const next = registration.installing || registration.waiting;
-      if (!next) throw new Error("no new worker");
-      await new Promise((resolve) => next.addEventListener("statechange", () => next.state === "activated" && resolve()));
+      await activated;
     });
     const asked = proxy.paths.map((p) => p.replace("/game/", "")).filter((p) => p !== "");
     for (const file of asked) assert.ok(changed.includes(file), `${file} asked for, unchanged: ${asked.join(" ")}`);
