@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ambience.hpp"
+#include "app/breath_pace.hpp"
 #include "app/calm_motion.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/scene_pictures.hpp"
@@ -59,6 +60,8 @@ class BrowserGame {
 
  private:
   void handle(const SDL_Event& e);
+  // The canvas no longer shows what was painted: the next frame is painted whole.
+  void forget_shown();
   platform::sdl::Letterbox letterbox() const;
   void end();
 
@@ -85,6 +88,8 @@ class BrowserGame {
   bool painted_ = false;
   bool menu_painted_ = false;
   int words_revision_ = -1;  // of the words the pictures are lettered in
+  // An idle menu's breathing title repaints the canvas about twenty times a second.
+  BreathPace breath_{50};
 };
 
 }  // namespace app
