@@ -100,6 +100,7 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
 bool BrowserGame::frame() {
   if (ended_) return false;
   const double frame_start = emscripten_get_now();
+  open_sound();
   for (SDL_Event e; SDL_PollEvent(&e);) {
     // A scripted page takes its input from the script alone.
     if (!options_.script) handle(e);
@@ -239,12 +240,23 @@ void BrowserGame::set_away(bool away) {
 
 void BrowserGame::start_sound() {
   if (options_.script || sound_.attached()) return;
+  sound_asked_ = true;
+}
+
+void BrowserGame::open_sound() {
+  if (opened_sound_) {
+    sound_.attach(std::move(opened_sound_));
+    web::set_sound_output_running(!away_ && !ended_);
+    return;
+  }
+  if (!sound_asked_) return;
+  sound_asked_ = false;
   sdl::MusicGain gain;
   if (!music_levels_.empty()) {
     gain = [this](const std::string& stem) { return music_levels_.gain(stem); };
   }
-  sound_.attach(
-      sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups(), std::move(gain)));
+  opened_sound_ =
+      sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups(), std::move(gain));
 }
 
 void BrowserGame::forget_shown() {

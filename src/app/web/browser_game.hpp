@@ -62,6 +62,9 @@ class BrowserGame {
   void handle(const SDL_Event& e);
   // The canvas no longer shows what was painted: the next frame is painted whole.
   void forget_shown();
+  // The sound device, opened over the context the touch made, then handed the game's sound on
+  // the frame after: one frame holding all of it froze a slow phone for a tenth of a second.
+  void open_sound();
   platform::sdl::Letterbox letterbox() const;
   void end();
 
@@ -90,6 +93,8 @@ class BrowserGame {
   int words_revision_ = -1;  // of the words the pictures are lettered in
   // An idle menu's breathing title repaints the canvas about twenty times a second.
   BreathPace breath_{50};
+  bool sound_asked_ = false;
+  std::unique_ptr<platform::Audio> opened_sound_;  // to attach on the next frame
 };
 
 }  // namespace app
