@@ -25,7 +25,8 @@ class BreathPace {
   double painted_at_ = 0;
 };
 
-// Whether the two lists paint the same pictures in the same places but for the sizes of some.
+// Whether the two lists paint the same pictures in the same places but for the sizes of some,
+// each within a few hundredths of the other.
 bool only_sizes_differ(const engine::DrawList& a, const engine::DrawList& b);
 
 }  // namespace app

@@ -36,6 +36,7 @@ TEST(BreathPace, AnyOtherChangeIsPaintedAtOnce) {
       {"a spark", [](engine::DrawList& l) { l.particles.push_back({}); }},
       {"a word", [](engine::DrawList& l) { l.words.push_back({.text = "Play"}); }},
       {"an overlay", [](engine::DrawList& l) { l.overlay_sprites.push_back({.sprite = 4}); }},
+      {"a pop-in's growth", [](engine::DrawList& l) { l.sprites[1].xscale = 0.5; }},
   };
   for (const auto& c : cases) {
     BreathPace pace(50);
