@@ -73,9 +73,9 @@
 #undef HAVE_STDIO_H
 #define NSVG_EXPORT static
 #define NANOSVG_IMPLEMENTATION
-#include "nanosvg.h"
+#include <nanosvg/nanosvg.h>
 #define NANOSVGRAST_IMPLEMENTATION
-#include "nanosvgrast.h"
+#include <nanosvg/nanosvgrast.h>
 #undef free
 #undef malloc
 #undef memcpy
