@@ -229,6 +229,20 @@
   function onGesture() {
     if (heard || !api.booted) return;
     heard = true;
+    // The sound's context is made and started here and nothing more: the game opens its device
+    // over it on its next frame (SDL takes a context it finds), so no one frame holds both.
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!scripted && Context && window.Module) {
+      const sdl = (Module.SDL2 = Module.SDL2 || {});
+      if (!sdl.audioContext) {
+        try {
+          sdl.audioContext = new Context();
+          sdl.audioContext.resume().catch(() => {});
+        } catch (e) {
+          // The game's own open says why there is no sound.
+        }
+      }
+    }
     call("trayrush_first_gesture");
     // Ask that the saved game be kept when the browser runs short of room (asked once played).
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});

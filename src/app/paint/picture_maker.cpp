@@ -64,9 +64,17 @@ PictureMaker::Pixels PictureMaker::finish(const engine::SpriteInfo& info, int fr
     picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   }
   if (!picture) return {};
-  Pixels pixels;
   // Before the lettering, whose blending can leave an opaque pixel a shade short of solid.
-  pixels.opaque = opaque(*picture);
+  const bool solid = opaque(*picture);
+  return letter(info, frame, std::move(picture), width, solid);
+}
+
+PictureMaker::Pixels PictureMaker::letter(const engine::SpriteInfo& info, int frame,
+                                          platform::sdl::SurfacePtr picture, int width,
+                                          bool opaque) {
+  if (!picture) return {};
+  Pixels pixels;
+  pixels.opaque = opaque;
   captions_.bake(info.name, frame, *picture, static_cast<double>(width) / std::max(1, info.width));
   pixels.surface = std::move(picture);
   return pixels;

@@ -35,6 +35,9 @@ class PictureMaker {
   // opacity, captions.
   Pixels finish(const engine::SpriteInfo& info, int frame, platform::sdl::SurfacePtr picture,
                 int width);
+  // The same, for pixels already in the renderers' layout whose opacity is known.
+  Pixels letter(const engine::SpriteInfo& info, int frame, platform::sdl::SurfacePtr picture,
+                int width, bool opaque);
 
   std::filesystem::path file_of(const engine::SpriteInfo& info, int frame) const;
   // Logs `text` the first time something goes wrong with `file`.

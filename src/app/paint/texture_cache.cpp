@@ -191,16 +191,21 @@ bool TextureCache::make_in_bands(engine::SpriteId sprite, int frame, double scal
   const auto& info = sprites_.info(sprite);
   if (!banded_ || banded_->sprite != sprite || banded_->frame != frame || banded_->scale != scale) {
     banded_.reset();
+    // Each picture's bands cost their own: one full of shapes after a plain one took a slowed
+    // phone 45 ms for a band of the plain one's rows.
+    band_rows_ = kFewestBandRows;
     banded_.emplace(Banded{sprite, frame, scale,
                            PictureInBands(pictures_, info, frame, scale, max_texture_size_)});
   }
   const double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
   while (!banded_->picture.done()) {
+    // Reading the text costs what it costs, whatever the rows: only the bands teach their size.
+    const bool band = !banded_->picture.reading();
     const Uint64 start = SDL_GetPerformanceCounter();
     banded_->picture.step(band_rows_);
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_ms;
-    if (ms < kBandMs / 2) band_rows_ = std::min(kMostBandRows, band_rows_ * 2);
-    if (ms > kBandMs * 2) band_rows_ = std::max(kFewestBandRows, band_rows_ / 2);
+    if (band && ms < kBandMs / 2) band_rows_ = std::min(kMostBandRows, band_rows_ * 2);
+    if (band && ms > kBandMs * 2) band_rows_ = std::max(kFewestBandRows, band_rows_ / 2);
     if (!banded_->picture.done() && !time_left()) return false;
   }
   if (entry.texture) remade_ = true;

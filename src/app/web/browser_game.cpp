@@ -100,6 +100,7 @@ BrowserGame::BrowserGame(const WebOptions& options, SDL_Window* window, SDL_Rend
 bool BrowserGame::frame() {
   if (ended_) return false;
   const double frame_start = emscripten_get_now();
+  open_sound();
   for (SDL_Event e; SDL_PollEvent(&e);) {
     // A scripted page takes its input from the script alone.
     if (!options_.script) handle(e);
@@ -148,7 +149,11 @@ bool BrowserGame::frame() {
       (!options_.script && platform::web::prefers_reduced_motion()));
   engine::DrawList list = room_.draw();
   if (reduced_motion) calm_motion(list, room_.world());
-  paint::present(renderer_, graphics_.paint_changes(std::move(list), letterbox()));
+  // A scripted page paints every frame as the desktop's window does.
+  if (options_.script || graphics_.repaint_needed()) breath_.forget();
+  if (options_.script || breath_.due(list, emscripten_get_now())) {
+    paint::present(renderer_, graphics_.paint_changes(std::move(list), letterbox()));
+  }
   // Half a frame at 60 Hz, less what the frame took already, readies the pictures still to come
   // (after the launch, after a new canvas size), so that a scene never rasterises inside its
   // frames.
@@ -198,7 +203,7 @@ std::string BrowserGame::watch(const std::string& text) {
            ", this game plays rules version " + std::to_string(replay::kRulesVersion);
   }
   room_.watch(std::move(replay));
-  graphics_.forget_shown();
+  forget_shown();
   return "";
 }
 
@@ -220,7 +225,7 @@ void BrowserGame::set_away(bool away) {
   if (options_.script || away == away_ || ended_) return;
   away_ = away;
   // A page shown again may have let the canvas's picture go.
-  graphics_.forget_shown();
+  forget_shown();
   // The same way as the desktop window losing its focus: sounds wait, the day pauses.
   sound_.set_paused(away);
   web::set_sound_output_running(!away && sound_.attached());
@@ -235,12 +240,28 @@ void BrowserGame::set_away(bool away) {
 
 void BrowserGame::start_sound() {
   if (options_.script || sound_.attached()) return;
+  sound_asked_ = true;
+}
+
+void BrowserGame::open_sound() {
+  if (opened_sound_) {
+    sound_.attach(std::move(opened_sound_));
+    web::set_sound_output_running(!away_ && !ended_);
+    return;
+  }
+  if (!sound_asked_) return;
+  sound_asked_ = false;
   sdl::MusicGain gain;
   if (!music_levels_.empty()) {
     gain = [this](const std::string& stem) { return music_levels_.gain(stem); };
   }
-  sound_.attach(
-      sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups(), std::move(gain)));
+  opened_sound_ =
+      sdl::open_audio(sound_dir(data_roots(), log_), log_, audio::mix_groups(), std::move(gain));
+}
+
+void BrowserGame::forget_shown() {
+  graphics_.forget_shown();
+  breath_.forget();
 }
 
 void BrowserGame::handle(const SDL_Event& e) {
@@ -254,7 +275,7 @@ void BrowserGame::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       // A new size or an uncovered canvas: the next frame is painted whole.
-      graphics_.forget_shown();
+      forget_shown();
       break;
     default:
       break;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ambience.hpp"
+#include "app/breath_pace.hpp"
 #include "app/calm_motion.hpp"
 #include "app/paint/graphics.hpp"
 #include "app/scene_pictures.hpp"
@@ -59,6 +60,11 @@ class BrowserGame {
 
  private:
   void handle(const SDL_Event& e);
+  // The canvas no longer shows what was painted: the next frame is painted whole.
+  void forget_shown();
+  // The sound device, opened over the context the touch made, then handed the game's sound on
+  // the frame after: one frame holding all of it froze a slow phone for a tenth of a second.
+  void open_sound();
   platform::sdl::Letterbox letterbox() const;
   void end();
 
@@ -85,6 +91,10 @@ class BrowserGame {
   bool painted_ = false;
   bool menu_painted_ = false;
   int words_revision_ = -1;  // of the words the pictures are lettered in
+  // An idle menu's breathing title repaints the canvas about twenty times a second.
+  BreathPace breath_{50};
+  bool sound_asked_ = false;
+  std::unique_ptr<platform::Audio> opened_sound_;  // to attach on the next frame
 };
 
 }  // namespace app
