@@ -89,23 +89,34 @@ INSTANTIATE_TEST_SUITE_P(Sound, SubtitlesTest,
                                            Case{true, true, true, "SoundOnAsked"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Paused, the words go under the pause card with the floor; on resume they show again only while
-// the cue still speaks.
-TEST(Subtitles, APauseHidesTheWordsAndResumeShowsThemWhileTheCueLasts) {
-  for (const bool outlived : {false, true}) {
-    GameWorld game(3);
+// Day 1 with the sound off, stepped until the first greeting's words show.
+struct Greeted {
+  Greeted() {
     game.start_day(1);
     game.g().musica = 0;
-    app::Subtitles subtitles([] { return true; });
-    const auto words_drawn = [&] {
-      engine::Dressing dressing;
-      subtitles.dress(game.world(), dressing);
-      return dressing.words.size();
-    };
     for (int i = 0; i < 3000 && subtitles.lines().empty(); ++i) {
       game.step();
       subtitles.after_step(game.world());
     }
+  }
+  // How many lines of words the subtitles draw now.
+  size_t words_drawn() {
+    engine::Dressing dressing;
+    subtitles.dress(game.world(), dressing);
+    return dressing.words.size();
+  }
+  GameWorld game{3};
+  app::Subtitles subtitles{[] { return true; }};
+};
+
+// Paused, the words go under the pause card with the floor; on resume they show again only while
+// the cue still speaks.
+TEST(Subtitles, APauseHidesTheWordsAndResumeShowsThemWhileTheCueLasts) {
+  for (const bool outlived : {false, true}) {
+    Greeted floor;
+    GameWorld& game = floor.game;
+    app::Subtitles& subtitles = floor.subtitles;
+    const auto words_drawn = [&] { return floor.words_drawn(); };
     ASSERT_FALSE(subtitles.lines().empty()) << "no greeting";
     const std::uint64_t until = subtitles.lines().front().until;
     ASSERT_EQ(words_drawn(), 1u);
@@ -129,19 +140,10 @@ TEST(Subtitles, APauseHidesTheWordsAndResumeShowsThemWhileTheCueLasts) {
 // The restock panel covers the floor and its speakers: their words go under it too, and show
 // again when it closes while the cue still speaks.
 TEST(Subtitles, TheRestockPanelHidesTheWordsUntilItCloses) {
-  GameWorld game(3);
-  game.start_day(1);
-  game.g().musica = 0;
-  app::Subtitles subtitles([] { return true; });
-  const auto words_drawn = [&] {
-    engine::Dressing dressing;
-    subtitles.dress(game.world(), dressing);
-    return dressing.words.size();
-  };
-  for (int i = 0; i < 3000 && subtitles.lines().empty(); ++i) {
-    game.step();
-    subtitles.after_step(game.world());
-  }
+  Greeted floor;
+  GameWorld& game = floor.game;
+  app::Subtitles& subtitles = floor.subtitles;
+  const auto words_drawn = [&] { return floor.words_drawn(); };
   ASSERT_FALSE(subtitles.lines().empty()) << "no greeting";
   ASSERT_EQ(words_drawn(), 1u);
   game.tap(*game.find(std::string(restaurant::kTelephone)));

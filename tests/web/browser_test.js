@@ -14,13 +14,9 @@ const native = path.resolve(process.argv[3] || path.join(h.root, "build", "trayr
 
 let server;
 let browser;
-test.before(async () => {
-  server = await h.serve(site);
-  browser = await h.launch();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+h.serveInBrowser(test, site, (s, b) => {
+  server = s;
+  browser = b;
 });
 
 // The menu once its buttons take taps.

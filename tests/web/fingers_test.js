@@ -26,13 +26,9 @@ const PANEL_CONTROLS = ["cerrar_cartel_comprar", "ok_cartel_comprar", "comprar_c
 
 let server;
 let browser;
-test.before(async () => {
-  server = await h.serve(site);
-  browser = await h.launch();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+h.serveInBrowser(test, site, (s, b) => {
+  server = s;
+  browser = b;
 });
 
 // CSS pixels per scene pixel, as the page letterboxes the scene.

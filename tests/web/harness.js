@@ -286,7 +286,24 @@ function savedKey(text, key) {
   return found ? Number(found[1]) : undefined;
 }
 
+// One server of the site and one browser for a whole test file: made before its first test, gone
+// after its last; `took(server, browser)` hands them to the file.
+function serveInBrowser(test, site, took) {
+  let server;
+  let browser;
+  test.before(async () => {
+    server = await serve(site);
+    browser = await launch();
+    took(server, browser);
+  });
+  test.after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+  });
+}
+
 module.exports = {
-  root, PHONE, serve, countingProxy, throttledProxy, launch, openPhone, openWindow, load, command, dump, waitForState, object,
+  root, PHONE, serve, serveInBrowser, countingProxy, throttledProxy, launch, openPhone, openWindow, load, command, dump,
+  waitForState, object,
   tappable, touch, touchObject, plantSaves, savedText, savedKey,
 };

@@ -17,13 +17,9 @@ const site = path.resolve(process.argv[2] || path.join(h.root, "build", "web"));
 
 let server;
 let browser;
-test.before(async () => {
-  server = await h.serve(site);
-  browser = await h.launch();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+h.serveInBrowser(test, site, (s, b) => {
+  server = s;
+  browser = b;
 });
 
 // The shipped files (not their compressed copies) whose names match.
